@@ -1,0 +1,41 @@
+// The question records of the four levels, as read from the question
+// files and still compressed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int LevelCount = 4;
+constexpr int MaxQuestionsPerLevel = 300;
+constexpr std::size_t MaxReadLength = 248;
+constexpr std::size_t QuestionTextLimit = 215;
+constexpr std::size_t AnswerLimit = 66;
+constexpr std::size_t HintLimit = 206;
+
+struct QuestionRecord {
+  std::string questionText;
+  std::array<std::string, 3> answers;  // answers[0] is stored answer 1, the correct one
+  std::string hint;
+  bool answeredRight = false;
+  bool answeredWrong = false;
+};
+
+// Levels are indexed 1..4; index 0 is unused.
+struct QuestionBankData {
+  std::array<std::vector<QuestionRecord>, LevelCount + 1> records;
+  std::array<std::int32_t, LevelCount + 1> questionCount{};
+};
+
+extern QuestionBankData QuestionBank;
+extern std::array<std::string, LevelCount + 1> LevelName;
+
+// Question number (1-based) of a level (1..4).
+QuestionRecord& Question(int level, int number);
+// Stored answer k (1..3) of a record.
+const std::string& StoredAnswer(const QuestionRecord& record, int k);
+
+// Reads the four question files with the progress line; a bad file ends the run.
+void LoadQuestionFiles();
+void ClearQuestionFlags();

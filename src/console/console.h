@@ -1,0 +1,61 @@
+// The console services the program calls: text output on the one screen
+// model, keys, waits, random numbers and the end of the run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Screen;
+
+// The screen model every operation writes to.
+Screen& TheScreen();
+
+// ---- text output
+void ClearScreen();
+void MoveCursor(int column, int row);
+void WriteText(const std::string& text);
+void WriteChar(std::uint8_t code);
+void WriteNumber(long long value);
+// Carriage return and line feed: the cursor goes to column 1 of the next row.
+void EndLine();
+void SetTextColour(int colour);
+void SetBackgroundColour(int colour);
+// A DOS text attribute byte: bits 0-3 text colour, 4-6 background, 7 blink
+// (hexadecimal F0 is blinking black on light grey).
+void SetTextAttribute(std::uint8_t attribute);
+void DeleteLine();
+void ResetScreenMode();
+std::uint8_t ReadScreenChar(int column, int row);
+
+// ---- keyboard
+bool KeyWaiting();
+std::uint8_t ReadKey();
+// "a".."z" to capitals; every other code unchanged.
+std::uint8_t UpperCaseKey(std::uint8_t code);
+
+enum class LineEcho { Plain, Masked };
+// Reads a line up to Enter, echoing each character (or an asterisk when
+// masked); Backspace edits. Enter ends the screen line. At most
+// MaxLineLength characters are kept.
+constexpr std::size_t MaxLineLength = 248;
+std::string ReadTextLine(LineEcho echo);
+
+// ---- time
+void WaitMilliseconds(int milliseconds);
+
+// ---- random numbers
+void ReseedRandom();
+// Uniform 0..n-1 (0 when n < 1).
+int RandomInt(int n);
+// Uniform in [0, 1).
+double RandomReal();
+
+// ---- end of the run
+// Thrown to unwind to main, which restores the terminal, prints the
+// message (if any) and exits with the code.
+struct ProgramEnd {
+  int exitCode;
+  std::string message;
+};
+[[noreturn]] void EndProgram(int exitCode);
+[[noreturn]] void EndProgramWithError(int exitCode, const std::string& message);

@@ -1,0 +1,110 @@
+#include "console/data_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "console/console.h"
+
+namespace {
+constexpr char EndOfFile = 26;
+
+bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// A data file's bytes as they may go into a message on the terminal.
+std::string Printable(const std::string& bytes) {
+  std::string shown;
+  for (char c : bytes.substr(0, 20)) shown.push_back(c >= ' ' && c < 127 ? c : '?');
+  return bytes.size() > 20 ? shown + "..." : shown;
+}
+
+[[noreturn]] void FailRead(const std::string& path, int error, const std::string& detail) {
+  EndProgramWithError(error, "drillrun: cannot read \"" + path + "\": " + detail + " (I/O error " +
+                                 std::to_string(error) + ")");
+}
+}  // namespace
+
+int IoErrorFromErrno(int error) {
+  switch (error) {
+    case ENOENT:
+      return IoError::FileNotFound;
+    case ENOTDIR:
+      return IoError::PathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return IoError::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+      return IoError::AccessDenied;
+    default:
+      return IoError::ReadFault;
+  }
+}
+
+DataFile::DataFile(std::string path) : path_(std::move(path)) {
+  std::FILE* file = std::fopen(path_.c_str(), "rb");
+  if (file == nullptr) {
+    const int error = errno;
+    FailRead(path_, IoErrorFromErrno(error), std::strerror(error));
+  }
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes_.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed) FailRead(path_, IoErrorFromErrno(error), std::strerror(error));
+  const std::size_t end = bytes_.find(EndOfFile);
+  if (end != std::string::npos) bytes_.resize(end);
+}
+
+bool DataFile::AtEnd() const { return position_ >= bytes_.size(); }
+
+std::string DataFile::ReadLine() {
+  const std::size_t end = bytes_.find('\r', position_);
+  std::string line;
+  if (end == std::string::npos) {
+    line = bytes_.substr(position_);
+    position_ = bytes_.size();
+    return line;
+  }
+  line = bytes_.substr(position_, end - position_);
+  position_ = end + 1;
+  if (position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
+  ++line_;
+  return line;
+}
+
+void DataFile::SkipLine() { ReadLine(); }
+
+std::int32_t DataFile::ReadNumber() {
+  while (!AtEnd() && IsSpace(bytes_[position_])) {
+    const bool lineEnd = bytes_[position_] == '\r' ||
+                         (bytes_[position_] == '\n' && (position_ == 0 || bytes_[position_ - 1] != '\r'));
+    if (lineEnd) ++line_;
+    ++position_;
+  }
+  if (AtEnd()) return 0;
+  const std::size_t start = position_;
+  while (!AtEnd() && !IsSpace(bytes_[position_])) ++position_;
+  const std::string token = bytes_.substr(start, position_ - start);
+  std::size_t digits = (token[0] == '+' || token[0] == '-') ? 1 : 0;
+  long long value = 0;
+  bool valid = digits < token.size();
+  for (; valid && digits < token.size(); ++digits) {
+    const char c = token[digits];
+    valid = c >= '0' && c <= '9';
+    value = value * 10 + (c - '0');
+    valid = valid && value <= 2147483648LL;
+  }
+  if (token[0] == '-') value = -value;
+  if (!valid || value > 2147483647LL) {
+    EndProgramWithError(IoError::InvalidNumber, "drillrun: \"" + path_ + "\" line " +
+                                                    std::to_string(line_) + ": \"" + Printable(token) +
+                                                    "\" is not a whole number (I/O error 106)");
+  }
+  return static_cast<std::int32_t>(value);
+}

@@ -1,0 +1,44 @@
+// Read-only text files with the DOS reader's rules: a line ends at a
+// carriage return (a line feed right after it belongs to the line end),
+// byte 26 ends the file, a number is read after skipping blanks and line
+// ends, and past the end every line is empty and every number 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// I/O error numbers used as exit codes.
+namespace IoError {
+constexpr int FileNotFound = 2;
+constexpr int PathNotFound = 3;
+constexpr int TooManyOpenFiles = 4;
+constexpr int AccessDenied = 5;
+constexpr int ReadFault = 100;
+constexpr int InvalidNumber = 106;
+}  // namespace IoError
+
+class DataFile {
+ public:
+  // Reads the whole file; a file that cannot be opened or read ends the
+  // run with its I/O error number and a message naming the path.
+  explicit DataFile(std::string path);
+
+  const std::string& Path() const { return path_; }
+  bool AtEnd() const;
+  // The line up to its carriage return (without it).
+  std::string ReadLine();
+  // A whole number; something else ends the run with error 106.
+  std::int32_t ReadNumber();
+  void SkipLine();
+  // The 1-based line the next read starts on, for error messages.
+  int LineNumber() const { return line_; }
+
+ private:
+  std::string path_;
+  std::string bytes_;  // up to the first byte 26
+  std::size_t position_ = 0;
+  int line_ = 1;
+};
+
+// The I/O error number for an errno value.
+int IoErrorFromErrno(int error);

@@ -1,0 +1,29 @@
+// What a backend provides around the screen model: showing it, keys,
+// time and the clock. The terminal backend and the scripted test backend
+// both implement it, and the program never knows which one runs.
+#pragma once
+
+#include <cstdint>
+
+class Screen;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Bring the visible screen in line with the model (called before every
+  // wait for a key or a delay, and at the end of the run).
+  virtual void Present(Screen& screen) = 0;
+  // True when a key code is waiting; never blocks.
+  virtual bool KeyWaiting() = 0;
+  // One key code, waiting if none is there. An extended key arrives as 0
+  // followed by its scan code.
+  virtual std::uint8_t ReadKey() = 0;
+  virtual void Wait(int milliseconds) = 0;
+  // A value that differs from one moment to the next, to seed the random generator.
+  virtual std::uint64_t ClockSeed() = 0;
+};
+
+// The backend the console services use; set once in main (or by a test).
+void InstallPlatform(Platform& platform);
+Platform& CurrentPlatform();

@@ -1,0 +1,53 @@
+// The test backend: keys come from a script, time is virtual (a wait
+// advances the clock at once and is recorded), and the screen model is
+// there to be read back.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/platform.h"
+
+// Thrown when the program asks for a key the script does not hold, so a
+// test that runs out of keys stops instead of hanging.
+struct ScriptExhausted {};
+
+class ScriptedPlatform : public Platform {
+ public:
+  // Each byte of the text is one key code.
+  void QueueKeys(const std::string& codes);
+  void QueueKey(std::uint8_t code);
+  // 0 followed by the scan code, as an arrow or function key arrives.
+  void QueueExtendedKey(std::uint8_t scanCode);
+  std::size_t KeysLeft() const { return keys_.size(); }
+  // Runs at every KeyWaiting poll and at every ReadKey that finds no key,
+  // before the script answers: a test can watch the screen and queue the
+  // key a student would press at that moment, or throw ScriptExhausted to
+  // stop a game that would otherwise run for ever.
+  void WatchKeyChecks(std::function<void()> watcher) { watcher_ = std::move(watcher); }
+
+  void Present(Screen& screen) override;
+  bool KeyWaiting() override;
+  std::uint8_t ReadKey() override;
+  void Wait(int milliseconds) override;
+  std::uint64_t ClockSeed() override;
+
+  // Every wait in order, in milliseconds.
+  const std::vector<int>& Waits() const { return waits_; }
+  void ClearWaits() { waits_.clear(); }
+  std::uint64_t VirtualMillis() const { return virtualMillis_; }
+  // Bells rung so far.
+  int Bells() const { return bells_; }
+
+ private:
+  std::deque<std::uint8_t> keys_;
+  std::function<void()> watcher_;
+  std::vector<int> waits_;
+  std::uint64_t virtualMillis_ = 0;
+  std::uint64_t seedCalls_ = 0;
+  int bells_ = 0;
+};

@@ -1,0 +1,14 @@
+#include "engine/drill_state.h"
+
+#include "console/console.h"
+
+DrillStateValues DrillState;
+std::string SecretWord;
+std::string OpenSecretWord;
+
+void DrawLevelThreshold() {
+  double sum = 0;
+  for (int i = 0; i < 12; ++i) sum += RandomReal();
+  // Twelve uniform draws less 6 approximate a standard normal value.
+  DrillState.levelThreshold = 0.83 + 0.05 * (sum - 6);
+}

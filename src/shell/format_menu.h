@@ -1,0 +1,10 @@
+// The drill-format menu and the main loop that dispatches its letters.
+#pragma once
+
+// The letter accepted by the last menu: one of S, C, M, A, B, R, U, H.
+extern char FormatChoice;
+
+void ShowFormatMenu();
+// Runs the operation the letter names; any other letter does nothing.
+void DispatchFormatChoice(char letter);
+[[noreturn]] void RunMainLoop();

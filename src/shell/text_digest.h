@@ -1,0 +1,37 @@
+// The digest the integrity check uses, shared with the bank packer so both
+// compute it the same way: 64-bit FNV-1a, written as 16 lower-case hex digits.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr std::uint64_t DigestStart = 0xcbf29ce484222325ULL;
+
+constexpr std::uint64_t DigestAdd(std::uint64_t digest, std::string_view bytes) {
+  for (char c : bytes) {
+    digest ^= static_cast<unsigned char>(c);
+    digest *= 0x100000001b3ULL;
+  }
+  return digest;
+}
+
+// A line is digested with its length first, so line boundaries count.
+constexpr std::uint64_t DigestAddLine(std::uint64_t digest, std::string_view line) {
+  const std::uint64_t length = line.size();
+  for (int shift = 0; shift < 64; shift += 8) {
+    digest ^= (length >> shift) & 0xFF;
+    digest *= 0x100000001b3ULL;
+  }
+  return DigestAdd(digest, line);
+}
+
+inline std::string DigestText(std::uint64_t digest) {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string text(16, '0');
+  for (int i = 15; i >= 0; --i) {
+    text[static_cast<std::size_t>(i)] = hex[digest & 0xF];
+    digest >>= 4;
+  }
+  return text;
+}

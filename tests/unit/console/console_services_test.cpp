@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "console/console.h"
+#include "scripted_console.h"
+
+namespace {
+
+using ConsoleServicesTest = ScriptedConsoleTest;
+
+TEST_F(ConsoleServicesTest, TextAttributeByteSetsTextBackgroundAndBlink) {
+  SetTextAttribute(0xF0);
+  EXPECT_EQ(TheScreen().CurrentAttribute(), (Attribute{0, 7, true}));
+  SetTextAttribute(0x1E);
+  EXPECT_EQ(TheScreen().CurrentAttribute(), (Attribute{14, 1, false}));
+}
+
+TEST_F(ConsoleServicesTest, NumbersAreWrittenWithoutPadding) {
+  WriteNumber(0);
+  WriteText(" ");
+  WriteNumber(-42);
+  WriteText(" ");
+  WriteNumber(2147483647);
+  EXPECT_EQ(Row(1), "0 -42 2147483647");
+}
+
+TEST_F(ConsoleServicesTest, ReadTextLineEchoesEditsAndEndsTheLine) {
+  MoveCursor(1, 3);
+  keys.QueueKeys("abx");
+  keys.QueueKey(8);
+  keys.QueueExtendedKey(75);  // an arrow edits nothing
+  keys.QueueKeys("c\r");
+  EXPECT_EQ(ReadTextLine(LineEcho::Plain), "abc");
+  EXPECT_EQ(Row(3), "abc");
+  EXPECT_EQ(TheScreen().CursorRow(), 4);
+  EXPECT_EQ(TheScreen().CursorColumn(), 1);
+}
+
+TEST_F(ConsoleServicesTest, MaskedLineShowsOneAsteriskPerCharacter) {
+  keys.QueueKeys("pelican\r");
+  EXPECT_EQ(ReadTextLine(LineEcho::Masked), "pelican");
+  EXPECT_EQ(Row(1), "*******");
+}
+
+TEST_F(ConsoleServicesTest, ALongLineKeepsItsFirst248Characters) {
+  std::string typed;
+  for (int i = 0; i < 250; ++i) typed.push_back(static_cast<char>('a' + i % 26));
+  keys.QueueKeys(typed + "\r");
+  EXPECT_EQ(ReadTextLine(LineEcho::Plain), typed.substr(0, 248));
+}
+
+TEST_F(ConsoleServicesTest, WaitsAreRecordedInVirtualTime) {
+  WaitMilliseconds(31);
+  WaitMilliseconds(0);
+  EXPECT_EQ(keys.Waits(), (std::vector<int>{31, 0}));
+  EXPECT_EQ(keys.VirtualMillis(), 31u);
+}
+
+TEST_F(ConsoleServicesTest, BellsRingWhenTheScreenIsShown) {
+  WriteChar(7);
+  EXPECT_EQ(keys.Bells(), 0);
+  WaitMilliseconds(1);
+  EXPECT_EQ(keys.Bells(), 1);
+}
+
+TEST_F(ConsoleServicesTest, RandomNumbersStayInRangeAndCoverIt) {
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const int value = RandomInt(7);
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, 7);
+    seen.insert(value);
+    const double real = RandomReal();
+    ASSERT_GE(real, 0.0);
+    ASSERT_LT(real, 1.0);
+  }
+  EXPECT_EQ(seen.size(), 7u);
+  EXPECT_EQ(RandomInt(0), 0);
+}
+
+TEST_F(ConsoleServicesTest, ReseedingTwiceInTheSameMomentStillGivesNewNumbers) {
+  ReseedRandom();
+  const int first = RandomInt(1 << 30);
+  ReseedRandom();
+  EXPECT_NE(RandomInt(1 << 30), first);
+}
+
+TEST_F(ConsoleServicesTest, UpperCaseKeyChangesOnlyLetters) {
+  EXPECT_EQ(UpperCaseKey('m'), 'M');
+  EXPECT_EQ(UpperCaseKey('z'), 'Z');
+  EXPECT_EQ(UpperCaseKey('M'), 'M');
+  EXPECT_EQ(UpperCaseKey('#'), '#');
+  EXPECT_EQ(UpperCaseKey(0), 0);
+  EXPECT_EQ(UpperCaseKey(130), 130);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "console/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "scripted_console.h"
+
+namespace {
+
+class DataFileTest : public ScriptedConsoleTest {
+ protected:
+  std::string Write(const std::string& bytes) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("drillrun_data_file_" + std::to_string(counter_++))).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    created_.push_back(path);
+    return path;
+  }
+  void TearDown() override {
+    for (const auto& path : created_) std::filesystem::remove(path);
+  }
+
+ private:
+  int counter_ = 0;
+  std::vector<std::string> created_;
+};
+
+TEST_F(DataFileTest, LinesEndAtCarriageReturnAndTheFileAtByte26) {
+  DataFile file(Write(std::string("one\r\ntwo\rthree\nstill three\r\nfour\x1a" "hidden\r\n")));
+  EXPECT_EQ(file.ReadLine(), "one");
+  EXPECT_EQ(file.ReadLine(), "two");
+  EXPECT_EQ(file.ReadLine(), "three\nstill three");
+  EXPECT_EQ(file.ReadLine(), "four");
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(file.ReadLine(), "");  // past the end every line is empty
+}
+
+TEST_F(DataFileTest, NumbersSkipBlanksAndLineEndsAndReadZeroAtTheEnd) {
+  DataFile file(Write("  17 rest of line\r\n\r\n\t-3\r\n+8"));
+  EXPECT_EQ(file.ReadNumber(), 17);
+  file.SkipLine();
+  EXPECT_EQ(file.ReadNumber(), -3);
+  EXPECT_EQ(file.ReadNumber(), 8);
+  EXPECT_EQ(file.ReadNumber(), 0);
+}
+
+TEST_F(DataFileTest, SomethingElseThanANumberIsError106NamingFileAndLine) {
+  for (const std::string bad : {"12\r\nx7\r\n", "12\r\n7x\r\n", "12\r\n-\r\n", "12\r\n99999999999\r\n"}) {
+    const std::string path = Write(bad);
+    const ProgramEnd end = RunToProgramEnd([&] {
+      DataFile file(path);
+      file.ReadNumber();
+      file.ReadNumber();
+    });
+    EXPECT_EQ(end.exitCode, 106) << bad;
+    EXPECT_NE(end.message.find(path), std::string::npos) << end.message;
+    EXPECT_NE(end.message.find("line 2"), std::string::npos) << end.message;
+  }
+}
+
+TEST_F(DataFileTest, AMissingFileOrPathEndsWithItsIoErrorNamingIt) {
+  const std::string notADirectory = Write("a file") + "/decodesq";
+  const ProgramEnd end = RunToProgramEnd([&] { DataFile file(notADirectory); });
+  EXPECT_EQ(end.exitCode, 3);  // the path does not lead to a directory
+  const ProgramEnd missing = RunToProgramEnd([] { DataFile file("no_such_decodesq"); });
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.message.find("no_such_decodesq"), std::string::npos);
+}
+
+}  // namespace
