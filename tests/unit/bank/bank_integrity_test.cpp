@@ -1,0 +1,79 @@
+// The question files feed the integrity check: a packed bank verifies, an
+// edited or undigested one leaves the run unverified.
+#include <string>
+#include <vector>
+
+#include "bank/decode_table.h"
+#include "bank/question_bank.h"
+#include "bank_test_files.h"
+#include "fixture_bank.h"
+#include "scripted_console.h"
+#include "shell/integrity.h"
+#include "shell/text_digest.h"
+
+namespace {
+
+class BankIntegrityTest : public ScriptedConsoleTest {
+ protected:
+  void SetUp() override {
+    ScriptedConsoleTest::SetUp();
+    ResetIntegrityCheck();
+  }
+  static void LoadHere() {
+    SetEscapeMarker();
+    LoadDecodeTable();
+    LoadQuestionFiles();
+  }
+  static bool Verified() {
+    TestIntegrityCheck();
+    return RunVerified();
+  }
+};
+
+// The index of the end group's first line.
+std::size_t EndGroupStart(const std::vector<std::string>& lines) {
+  std::size_t group = 0;
+  while (!lines.at(group + 4).starts_with("/*")) group += 5;
+  return group;
+}
+
+TEST_F(BankIntegrityTest, PackedBankVerifies) {
+  LoadFixtureBank();
+  EXPECT_TRUE(Verified()) << UnverifiedReason();
+}
+
+TEST_F(BankIntegrityTest, EditedOrUndigestedFileLeavesTheRunUnverified) {
+  enum class Change { EditQuestionLine, DropDigest };
+  for (const Change change : {Change::EditQuestionLine, Change::DropDigest}) {
+    SCOPED_TRACE(change == Change::EditQuestionLine ? "edited line" : "no digest");
+    ResetIntegrityCheck();
+    TempDataDir dir;
+    dir.CopyFrom(FIXTURE_DATA_DIR);
+    std::vector<std::string> lines = SplitDosLines(dir.Read("DODUVID.hfe"));
+    if (change == Change::EditQuestionLine) {
+      std::string& answer = lines.at(1);
+      answer[0] = answer[0] == 'A' ? 'B' : 'A';
+    } else {
+      lines.at(EndGroupStart(lines)).clear();
+    }
+    dir.Write("DODUVID.hfe", DosLines(lines));
+    LoadHere();
+    EXPECT_FALSE(Verified());
+    EXPECT_NE(UnverifiedReason().find("DODUVID.hfe"), std::string::npos) << UnverifiedReason();
+  }
+}
+
+TEST_F(BankIntegrityTest, DigestCoversEachQuestionLineAsRead) {
+  // Of a long line only the 248 bytes read count; the end group's lines do not.
+  const std::vector<std::string> question = {std::string(300, 'q'), "right", "wrong", "other", "hint"};
+  std::uint64_t digest = DigestStart;
+  for (const std::string& line : question) digest = DigestAddLine(digest, line.substr(0, 248));
+  const std::string file =
+      DosLines(question) + DosLines({DigestText(digest), "ignored", "lines", "here", "/* end"});
+  TempDataDir dir;
+  WriteIdentityBank(dir, {file, file, file, file});
+  LoadHere();
+  EXPECT_TRUE(Verified()) << UnverifiedReason();
+}
+
+}  // namespace

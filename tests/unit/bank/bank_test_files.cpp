@@ -1,0 +1,98 @@
+#include "bank_test_files.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <stdlib.h>
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> QuestionFileNames = {"DODUVID.hft", "DODUVID.hfe", "DODUVID.hfm",
+                                                    "DODUVID.hfh"};
+
+TempDataDir::TempDataDir() {
+  std::string pattern = (fs::temp_directory_path() / "drillrun-bank-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+  path_ = pattern;
+  inside_.emplace(path_);
+}
+
+TempDataDir::~TempDataDir() {
+  inside_.reset();
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+void TempDataDir::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(path_ / name, std::ios::binary) << bytes;
+}
+
+std::string TempDataDir::Read(const std::string& name) const {
+  std::ifstream in(path_ / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void TempDataDir::CopyFrom(const fs::path& directory) const {
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+    fs::copy_file(entry.path(), path_ / entry.path().filename(), fs::copy_options::overwrite_existing);
+  }
+}
+
+std::string DosLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::vector<std::string> SplitDosLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = std::min(bytes.find('\r', start), bytes.size());
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 1;
+    if (start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+std::string DecodeTableText(int count, const std::vector<std::pair<int, int>>& entries) {
+  std::vector<std::string> lines = {"0", std::to_string(count)};
+  for (const auto& [node, code] : entries) {
+    lines.push_back(std::to_string(node));
+    lines.push_back(std::to_string(code));
+  }
+  return DosLines(lines);
+}
+
+std::string DecodeTableText(const std::vector<std::pair<int, int>>& entries) {
+  return DecodeTableText(static_cast<int>(entries.size()), entries);
+}
+
+std::vector<std::pair<int, int>> IdentityCodes() {
+  std::vector<std::pair<int, int>> codes;
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte == '`') continue;
+    // The first bit taken (the lowest) is the highest of the path below node 256.
+    int path = 0;
+    for (int bit = 0; bit < 8; ++bit) path = 2 * path + ((byte >> bit) & 1);
+    codes.emplace_back(256 + path, byte);
+  }
+  return codes;
+}
+
+std::string QuestionGroupText(const std::string& question, const std::string& answer1,
+                              const std::string& answer2, const std::string& answer3,
+                              const std::string& hint) {
+  return DosLines({question, answer1, answer2, answer3, hint});
+}
+
+std::string EndGroupText(const std::string& firstLine) { return DosLines({firstLine, "", "", "", "/*"}); }
+
+void WriteIdentityBank(const TempDataDir& dir, const std::vector<std::string>& levelFiles) {
+  dir.Write("decodesq", DecodeTableText(IdentityCodes()));
+  for (std::size_t level = 0; level < QuestionFileNames.size(); ++level) {
+    dir.Write(QuestionFileNames[level], levelFiles.at(level));
+  }
+}

@@ -1,0 +1,67 @@
+// Every text of a bank source, packed by the packer, comes back through the
+// drill's own loader and decoder exactly as the source has it, line-break
+// markup included.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "bank/decode_table.h"
+#include "bank/question_bank.h"
+#include "bankpack/source_parser.h"
+#include "fixture_bank.h"
+#include "scripted_console.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<SourceQuestion> ParseLevel(const fs::path& sourceDir, const std::string& levelName) {
+  const fs::path path = sourceDir / (levelName + ".txt");
+  std::ifstream in(path, std::ios::binary);
+  SourceFile source{path.string(), {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}};
+  Diagnostics diagnostics;
+  std::vector<SourceQuestion> questions = ParseSource(source, diagnostics);
+  EXPECT_TRUE(diagnostics.faults.empty()) << FormatFault(diagnostics.faults.front());
+  return questions;
+}
+
+const std::string& StoredField(const QuestionRecord& record, int field) {
+  switch (field) {
+    case QuestionText:
+      return record.questionText;
+    case Hint:
+      return record.hint;
+    default:
+      return StoredAnswer(record, field);  // fields 1 to 3 are stored answers 1 to 3
+  }
+}
+
+class RoundTripTest : public ScriptedConsoleTest {
+ protected:
+  static void ExpectSourceComesBack(const fs::path& sourceDir, const fs::path& packedDir) {
+    {
+      const ScopedWorkingDirectory inPackedDir(packedDir);
+      SetEscapeMarker();
+      LoadDecodeTable();
+      LoadQuestionFiles();
+    }
+    for (int level = 1; level <= LevelCount; ++level) {
+      const std::vector<SourceQuestion> source = ParseLevel(sourceDir, LevelName[level]);
+      ASSERT_EQ(QuestionBank.questionCount[level], static_cast<int>(source.size())) << LevelName[level];
+      for (std::size_t n = 0; n < source.size(); ++n) {
+        const QuestionRecord& record = Question(level, static_cast<int>(n) + 1);
+        for (int field = 0; field < FieldCount; ++field) {
+          EXPECT_EQ(DecodeLine(StoredField(record, field)), source[n].fields[field].text)
+              << LevelName[level] << ".txt line " << source[n].fields[field].line;
+        }
+      }
+    }
+  }
+};
+
+TEST_F(RoundTripTest, DefaultBank) { ExpectSourceComesBack(BANK_SOURCE_DIR, BANK_DATA_DIR); }
+
+TEST_F(RoundTripTest, FixtureBank) { ExpectSourceComesBack(fs::path(FIXTURE_SOURCE_DIR) / "bank", FIXTURE_DATA_DIR); }
+
+}  // namespace
