@@ -1,0 +1,114 @@
+// The bankpack command itself, run as a separate process.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "bankpack/bank_packer.h"
+#include "packer_test_support.h"
+
+namespace {
+
+using packer_test::ReadFile;
+
+struct CommandResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class BankpackCommand : public ::testing::Test {
+ protected:
+  CommandResult Run(const std::string& arguments) {
+    const std::string command = std::string(BANKPACK_PATH) + " " + arguments + " >" + (scratch / "out.txt").string() +
+                                " 2>" + (scratch / "err.txt").string();
+    const int status = std::system(command.c_str());
+    CommandResult result;
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    result.out = ReadFile(scratch / "out.txt");
+    result.err = ReadFile(scratch / "err.txt");
+    return result;
+  }
+
+  std::string SourceArguments(const std::array<std::string, LevelCount>& paths) {
+    std::string arguments;
+    for (const std::string& path : paths) arguments += " '" + path + "'";
+    return arguments;
+  }
+
+  packer_test::ScratchDirectory scratch;
+};
+
+TEST_F(BankpackCommand, HelpNamesTheUsageAndExitCodes) {
+  const CommandResult result = Run("--help");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.out.find("bankpack --out DIR tri.txt eas.txt med.txt har.txt"), std::string::npos);
+  EXPECT_NE(result.out.find("0  the bank was packed"), std::string::npos);
+  EXPECT_NE(result.out.find("1  the sources have faults"), std::string::npos);
+  EXPECT_NE(result.out.find("2  usage error"), std::string::npos);
+}
+
+TEST_F(BankpackCommand, UsageErrorsExitWithTwo) {
+  const std::string four = " a.txt b.txt c.txt d.txt";
+  const struct {
+    std::string arguments;
+    const char* reason;
+  } cases[] = {
+      {"", "no output directory"},
+      {"--out", "--out needs a directory"},
+      {"--out x a.txt b.txt c.txt", "four source files are needed"},
+      {"--out x" + four + " e.txt", "more than four source files"},
+      {"--out x --out y" + four, "--out is given twice"},
+      {"--verbose --out x" + four, "unknown option --verbose"},
+  };
+  for (const auto& c : cases) {
+    const CommandResult result = Run(c.arguments);
+    EXPECT_EQ(result.exitCode, ExitUsageOrIoError) << c.arguments;
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("usage: bankpack"), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(BankpackCommand, UnreadableSourceIsAnIoError) {
+  std::array<std::string, LevelCount> paths = scratch.Write(packer_test::Sources({}));
+  paths[2] = (scratch / "missing.txt").string();
+  const CommandResult result = Run("--out " + (scratch / "bank").string() + SourceArguments(paths));
+  EXPECT_EQ(result.exitCode, ExitUsageOrIoError);
+  EXPECT_NE(result.err.find("cannot read " + paths[2] + ": No such file or directory"), std::string::npos)
+      << result.err;
+  EXPECT_FALSE(std::filesystem::exists(scratch / "bank"));
+}
+
+TEST_F(BankpackCommand, FaultsExitWithOneAndWriteNothing) {
+  const std::array<std::string, LevelCount> paths =
+      scratch.Write(packer_test::Sources({"", "Q: A Zener?\nA: a\nW: b\nW: c\nH: d\n", "", "Q: q\n"}));
+  const CommandResult result = Run("--out " + (scratch / "bank").string() + SourceArguments(paths));
+  EXPECT_EQ(result.exitCode, ExitSourceFaults);
+  EXPECT_NE(result.err.find(paths[1] + ":1: column 6: a capital Z"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(paths[3] + ":1: the question lacks its correct answer"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("2 faults; nothing written"), std::string::npos) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(scratch / "bank"));
+}
+
+TEST_F(BankpackCommand, PacksTheBankAndWarnsOnStderr) {
+  const std::array<SourceFile, LevelCount> sources =
+      packer_test::Sources({"", "Q: q\nA: " + std::string(71, 'a') + "\nW: b\nW: c\nH: d\n", "", ""});
+  const std::array<std::string, LevelCount> paths = scratch.Write(sources);
+  const CommandResult result = Run("--out " + (scratch / "bank").string() + SourceArguments(paths));
+  EXPECT_EQ(result.exitCode, ExitPacked);
+  EXPECT_NE(result.err.find(paths[1] + ":2: warning: the correct answer is 71 characters long"), std::string::npos)
+      << result.err;
+  EXPECT_NE(result.out.find("packed 1 + 1 + 1 + 1 questions"), std::string::npos) << result.out;
+
+  // The command writes what the library packs.
+  std::array<SourceFile, LevelCount> named = sources;
+  for (int level = 0; level < LevelCount; ++level) named[level].name = paths[level];
+  const PackedBank bank = PackSources(named);
+  for (int i = 0; i < BankFileCount; ++i) {
+    EXPECT_EQ(ReadFile(scratch / "bank" / BankFileNames[i]), bank.files[i]) << BankFileNames[i];
+  }
+}
+
+}  // namespace

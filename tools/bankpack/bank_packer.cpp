@@ -1,0 +1,162 @@
+#include "bankpack/bank_packer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "bankpack/line_decoder.h"
+#include "bankpack/line_encoder.h"
+#include "bankpack/screen_fit.h"
+
+namespace {
+
+using Levels = std::array<std::vector<SourceQuestion>, LevelCount>;
+
+std::size_t FieldLimit(int field) {
+  if (field == QuestionText) return QuestionTextLimit;
+  if (field == Hint) return HintLimit;
+  return AnswerLimit;
+}
+
+bool Packable(const SourceText& text) { return text.line != 0 && !text.faulty; }
+
+SymbolCounts CountSymbols(const Levels& levels) {
+  SymbolCounts counts{};
+  for (const auto& questions : levels) {
+    for (const SourceQuestion& question : questions) {
+      for (const SourceText& text : question.fields) {
+        if (!Packable(text)) continue;
+        for (char c : text.text) ++counts[static_cast<std::uint8_t>(c)];
+      }
+    }
+  }
+  return counts;
+}
+
+struct EncodedBank {
+  PrefixCode code;
+  std::array<std::vector<PackedQuestion>, LevelCount> questions;
+  std::vector<Diagnostic> faults;
+  int linesNeedingCutMarker = 0;
+};
+
+EncodedBank EncodeBank(const std::array<SourceFile, LevelCount>& sources, const Levels& levels,
+                       const SymbolCounts& counts) {
+  EncodedBank bank;
+  bank.code = BuildPrefixCode(counts);
+  const DecodeTree tree = BuildDecodeTree(bank.code);
+  for (int level = 0; level < LevelCount; ++level) {
+    for (const SourceQuestion& question : levels[level]) {
+      PackedQuestion& packed = bank.questions[level].emplace_back();
+      for (int field = 0; field < FieldCount; ++field) {
+        const SourceText& text = question.fields[field];
+        if (!Packable(text)) continue;
+        LineEncoding encoding = EncodeLine(bank.code, tree, text.text, field == Hint, FieldLimit(field));
+        const std::string name = std::string("the ") + FieldName(field);
+        switch (encoding.outcome) {
+          case LineEncoding::Outcome::Packed:
+            packed[field] = std::move(encoding.line);
+            break;
+          case LineEncoding::Outcome::TooLong:
+            bank.faults.push_back({sources[level].name, text.line,
+                                   name + " packs to " + std::to_string(encoding.length) + " bytes, more than the " +
+                                       std::to_string(FieldLimit(field)) + " its line holds; shorten it"});
+            break;
+          case LineEncoding::Outcome::NeedsCutMarker:
+            ++bank.linesNeedingCutMarker;
+            break;
+          case LineEncoding::Outcome::Unpackable:
+            bank.faults.push_back({sources[level].name, text.line,
+                                   name + " cannot be packed so that it reads back exactly; reword it a little"});
+            break;
+        }
+      }
+    }
+  }
+  return bank;
+}
+
+void SortBySource(std::vector<Diagnostic>& diagnostics, const std::array<SourceFile, LevelCount>& sources) {
+  const auto sourceIndex = [&](const Diagnostic& d) {
+    return std::find_if(sources.begin(), sources.end(), [&](const SourceFile& s) { return s.name == d.file; }) -
+           sources.begin();
+  };
+  std::stable_sort(diagnostics.begin(), diagnostics.end(), [&](const Diagnostic& a, const Diagnostic& b) {
+    const auto first = sourceIndex(a), second = sourceIndex(b);
+    return first != second ? first < second : a.line < b.line;
+  });
+}
+
+std::string ReadSourceFile(const std::string& path, std::string& text) {
+  if (std::filesystem::is_directory(path)) return "cannot read " + path + ": it is a directory";
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return "cannot read " + path + ": " + std::strerror(errno);
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  const int readError = errno;
+  std::fclose(file);
+  if (failed) return "cannot read " + path + ": " + std::strerror(readError);
+  return "";
+}
+
+}  // namespace
+
+PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources) {
+  PackedBank result;
+  Diagnostics& diagnostics = result.diagnostics;
+  Levels levels;
+  for (int level = 0; level < LevelCount; ++level) {
+    levels[level] = ParseSource(sources[level], diagnostics);
+    WarnAboutScreenFit(sources[level].name, levels[level], diagnostics);
+  }
+
+  SymbolCounts counts = CountSymbols(levels);
+  EncodedBank encoded = EncodeBank(sources, levels, counts);
+  if (encoded.linesNeedingCutMarker > 0) {
+    // Some line can only be made right with the cut marker, so it joins the
+    // code and every line is packed again with the new code.
+    counts[static_cast<std::uint8_t>(CutMarker)] += static_cast<std::uint64_t>(encoded.linesNeedingCutMarker);
+    encoded = EncodeBank(sources, levels, counts);
+  }
+  diagnostics.faults.insert(diagnostics.faults.end(), encoded.faults.begin(), encoded.faults.end());
+  SortBySource(diagnostics.faults, sources);
+  SortBySource(diagnostics.warnings, sources);
+  if (!result.Packed()) return result;
+
+  result.code = encoded.code;
+  result.files[0] = DecodeTableFileText(encoded.code);
+  for (int level = 0; level < LevelCount; ++level) {
+    result.files[level + 1] = QuestionFileText(encoded.questions[level]);
+    result.questionCount[level + 1] = static_cast<int>(encoded.questions[level].size());
+  }
+  return result;
+}
+
+PackRun PackBankFiles(const std::array<std::string, LevelCount>& sourcePaths, const std::string& outputDirectory) {
+  PackRun run;
+  std::array<SourceFile, LevelCount> sources;
+  for (int level = 0; level < LevelCount; ++level) {
+    sources[level].name = sourcePaths[level];
+    const std::string error = ReadSourceFile(sourcePaths[level], sources[level].text);
+    if (!error.empty()) run.ioErrors.push_back(error);
+  }
+  if (!run.ioErrors.empty()) {
+    run.exitCode = ExitUsageOrIoError;
+    return run;
+  }
+  run.bank = PackSources(sources);
+  if (!run.bank.Packed()) {
+    run.exitCode = ExitSourceFaults;
+    return run;
+  }
+  const std::string error = WriteBankFiles(outputDirectory, run.bank.files);
+  if (!error.empty()) {
+    run.ioErrors.push_back(error);
+    run.exitCode = ExitUsageOrIoError;
+  }
+  return run;
+}

@@ -1,0 +1,44 @@
+// Packing a whole bank: four level sources in, the five data files out.
+// This is what the bankpack command runs, and what tests call directly.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "bank/question_bank.h"
+#include "bankpack/bank_writer.h"
+#include "bankpack/diagnostic.h"
+#include "bankpack/prefix_code.h"
+#include "bankpack/source_parser.h"
+
+// Exit codes of the bankpack command.
+constexpr int ExitPacked = 0;
+constexpr int ExitSourceFaults = 1;
+constexpr int ExitUsageOrIoError = 2;
+
+struct PackedBank {
+  // Faults and warnings, in source order and by line.
+  Diagnostics diagnostics;
+  // The contents of "decodesq" and the four question files (BankFileNames
+  // order); all empty when there is a fault.
+  std::array<std::string, BankFileCount> files;
+  PrefixCode code;
+  // Questions of levels 1 to 4; index 0 is unused.
+  std::array<int, LevelCount + 1> questionCount{};
+
+  bool Packed() const { return diagnostics.faults.empty(); }
+};
+
+// Levels 1 to 4 from sources[0] to sources[3].
+PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources);
+
+struct PackRun {
+  int exitCode = ExitPacked;
+  PackedBank bank;
+  std::vector<std::string> ioErrors;  // files that could not be read or written
+};
+
+// Reads the four source files, packs them and, when there is no fault,
+// writes the five data files into `outputDirectory`.
+PackRun PackBankFiles(const std::array<std::string, LevelCount>& sourcePaths, const std::string& outputDirectory);

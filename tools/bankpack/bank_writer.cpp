@@ -1,0 +1,90 @@
+#include "bankpack/bank_writer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "shell/text_digest.h"
+
+namespace {
+
+constexpr const char* LineEnd = "\r\n";
+
+void AddLine(std::string& file, const std::string& line) {
+  file += line;
+  file += LineEnd;
+}
+
+std::string WriteFile(const std::filesystem::path& path, const std::string& contents) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return "cannot write " + path.string() + ": " + std::strerror(errno);
+  const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+  const int writeError = errno;
+  if (std::fclose(file) != 0 || !written) {
+    return "cannot write " + path.string() + ": " + std::strerror(written ? errno : writeError);
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string DecodeTableFileText(const PrefixCode& code) {
+  std::vector<std::pair<int, int>> entries;  // node, character code
+  for (int symbol = 0; symbol < 256; ++symbol) {
+    if (code.Has(static_cast<std::uint8_t>(symbol))) {
+      entries.emplace_back(LeafNode(code, static_cast<std::uint8_t>(symbol)), symbol);
+    }
+  }
+  std::sort(entries.begin(), entries.end());
+  std::string file;
+  AddLine(file, "0");
+  AddLine(file, std::to_string(entries.size()));
+  for (const auto& [node, symbol] : entries) {
+    AddLine(file, std::to_string(node));
+    AddLine(file, std::to_string(symbol));
+  }
+  return file;
+}
+
+std::string QuestionFileText(const std::vector<PackedQuestion>& questions) {
+  std::string file;
+  std::uint64_t digest = DigestStart;
+  for (const PackedQuestion& question : questions) {
+    for (const std::string& line : question) {
+      AddLine(file, line);
+      digest = DigestAddLine(digest, line);
+    }
+  }
+  AddLine(file, DigestText(digest));
+  AddLine(file, "");
+  AddLine(file, "");
+  AddLine(file, "");
+  AddLine(file, EndGroupMark);
+  return file;
+}
+
+std::string WriteBankFiles(const std::string& directory, const std::array<std::string, BankFileCount>& contents) {
+  const std::filesystem::path dir(directory);
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) return "cannot make the directory " + directory + ": " + error.message();
+
+  std::array<std::filesystem::path, BankFileCount> partial;
+  std::string failure;
+  for (int i = 0; i < BankFileCount && failure.empty(); ++i) {
+    partial[i] = dir / (std::string(BankFileNames[i]) + ".part");
+    failure = WriteFile(partial[i], contents[i]);
+  }
+  for (int i = 0; i < BankFileCount && failure.empty(); ++i) {
+    std::filesystem::rename(partial[i], dir / BankFileNames[i], error);
+    if (error) failure = "cannot write " + (dir / BankFileNames[i]).string() + ": " + error.message();
+  }
+  for (const std::filesystem::path& path : partial) {
+    if (!path.empty()) std::filesystem::remove(path, error);
+  }
+  return failure;
+}

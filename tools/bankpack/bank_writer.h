@@ -1,0 +1,32 @@
+// The five data files of a packed bank: the decode table and one question
+// file per level, each line ending in CR LF.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "bankpack/prefix_code.h"
+#include "bankpack/source_parser.h"
+
+constexpr int BankFileCount = 5;
+// The decode table, then the question files of levels 1 to 4.
+constexpr std::array<const char*, BankFileCount> BankFileNames = {"decodesq", "DODUVID.hft", "DODUVID.hfe",
+                                                                  "DODUVID.hfm", "DODUVID.hfh"};
+constexpr const char* EndGroupMark = "/* end of questions";
+
+// A question's five compressed lines, in file order.
+using PackedQuestion = std::array<std::string, FieldCount>;
+
+// An ignored first number, the entry count, then node and character code
+// for each leaf, by rising node number.
+std::string DecodeTableFileText(const PrefixCode& code);
+
+// Five lines per question, then the end group: the digest of the question
+// lines, three empty lines and the end mark.
+std::string QuestionFileText(const std::vector<PackedQuestion>& questions);
+
+// Writes the files into `directory` (made when missing), each first under a
+// temporary name, so a failure leaves no half-written bank. Returns what
+// went wrong, or an empty text.
+std::string WriteBankFiles(const std::string& directory, const std::array<std::string, BankFileCount>& contents);

@@ -1,0 +1,256 @@
+#include "bankpack/source_parser.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "bank/decode_table.h"
+#include "bank/question_bank.h"
+#include "bankpack/cp437.h"
+#include "bankpack/utf8.h"
+
+namespace {
+
+constexpr std::array<const char*, FieldCount> FieldNames = {
+    "question", "correct answer", "first wrong answer", "second wrong answer", "hint"};
+constexpr std::array<char, FieldCount> FieldLetters = {'Q', 'A', 'W', 'W', 'H'};
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr int MaxIndentDigit = 9;
+
+std::string CodePointName(char32_t codePoint) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+  return name;
+}
+
+// Why a character cannot stand in a text, or nothing when it can.
+std::optional<std::string> CharacterFault(char32_t codePoint) {
+  if (codePoint == 'Z') {
+    return std::string("a capital Z is not allowed: the drill takes it as a line break "
+                       "(start a | line instead)");
+  }
+  if (codePoint == '@') return std::string("\"@\" is not allowed in a text");
+  if (codePoint == '`') return std::string("the grave accent ` is not allowed in a text");
+  if (codePoint == '\t') return std::string("a tab is not allowed: use blanks");
+  if (codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint <= 0x9F)) {
+    return "control character " + CodePointName(codePoint) + " is not allowed";
+  }
+  const std::optional<std::uint8_t> byte = Cp437FromUnicode(codePoint);
+  const std::string shown = "'" + EncodeUtf8(codePoint) + "' (" + CodePointName(codePoint) + ")";
+  if (!byte) return shown + " is not in the PC character set (code page 437)";
+  // The screen acts on these codes (bell, backspace, line feed, carriage
+  // return) instead of showing their pictures.
+  if (*byte == 7 || *byte == 8 || *byte == 10 || *byte == 13) {
+    return shown + " cannot be shown: the screen takes its code as a control (∙ or · is a dot that works)";
+  }
+  return std::nullopt;
+}
+
+// A `|` line's text as it follows the line break: Z, then the indentation
+// digit (always written, so a line that starts with a digit keeps it), then
+// the blanks the digit does not cover.
+std::string LineBreakMarkup(const std::string& line) {
+  const std::size_t blanks = std::min(line.find_first_not_of(' '), line.size());
+  const std::size_t depth = std::min<std::size_t>(blanks / 2, MaxIndentDigit);
+  std::string markup = "Z";
+  markup += static_cast<char>('0' + depth);
+  markup += line.substr(2 * depth);
+  return markup;
+}
+
+class SourceParser {
+ public:
+  SourceParser(const SourceFile& source, Diagnostics& diagnostics)
+      : source_(source), diagnostics_(diagnostics) {}
+
+  std::vector<SourceQuestion> Parse() {
+    std::string_view text = source_.text;
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    while (!text.empty()) {
+      const std::size_t end = std::min(text.find('\n'), text.size());
+      std::string_view line = text.substr(0, end);
+      if (line.ends_with('\r')) line.remove_suffix(1);
+      ++lineNumber_;
+      ReadLine(line);
+      text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    if (inQuestion_) FinishQuestion();
+    CheckQuestionCount();
+    return std::move(questions_);
+  }
+
+ private:
+  // What the last line was, for the `|` lines that may follow it.
+  enum class Previous { Other, Answer, ContinuableText, RefusedField };
+
+  void ReadLine(std::string_view line) {
+    if (line.find_first_not_of(' ') == std::string_view::npos || line.front() == '#') {
+      previous_ = Previous::Other;
+      return;
+    }
+    if (line.front() == '|') {
+      ReadContinuation(line.substr(1));
+      return;
+    }
+    const std::string_view letters = "QAWH";
+    if (line.size() >= 2 && line[1] == ':' && letters.find(line.front()) != std::string_view::npos) {
+      std::string_view rest = line.substr(2);
+      int column = 3;
+      if (rest.starts_with(' ')) rest.remove_prefix(1), ++column;
+      ReadField(line.front(), rest, column);
+      return;
+    }
+    Fault("not a bank line: a line starts with Q:, A:, W:, H:, | or #, or is blank");
+    previous_ = Previous::Other;
+  }
+
+  void ReadField(char letter, std::string_view rest, int column) {
+    previous_ = Previous::Other;
+    if (letter == 'Q') {
+      if (inQuestion_) FinishQuestion();
+      questions_.push_back({lineNumber_, {}});
+      inQuestion_ = true;
+      nextField_ = QuestionText;
+      Store(QuestionText, rest, column);
+      return;
+    }
+    if (!inQuestion_) {
+      Fault(std::string(1, letter) + ": stands outside a question; a question starts with Q:");
+      previous_ = Previous::RefusedField;
+      return;
+    }
+    SourceQuestion& question = questions_.back();
+    const int field = letter == 'A'   ? CorrectAnswer
+                      : letter == 'H' ? Hint
+                      : nextField_ <= FirstWrongAnswer ? FirstWrongAnswer
+                                                       : SecondWrongAnswer;
+    if (field >= nextField_) {
+      Store(field, rest, column);
+      return;
+    }
+    if (nextField_ == FieldCount) {
+      Fault(std::string(1, letter) + ": follows the complete question at line " + std::to_string(question.line) +
+            "; a new question starts with Q:");
+    } else if (question.fields[field].line != 0) {
+      Fault("extra " + std::string(1, letter) + ": line: the question at line " +
+            std::to_string(question.line) + " already has its " + FieldNames[field]);
+    } else {
+      Fault(std::string(1, letter) + ": is out of order: a question's fields come as Q:, A:, W:, W:, H:");
+    }
+    previous_ = Previous::RefusedField;
+  }
+
+  void Store(int field, std::string_view rest, int column) {
+    SourceText& text = questions_.back().fields[field];
+    text.line = lineNumber_;
+    text.text = BankText(rest, column, text.faulty);
+    nextField_ = field + 1;
+    continuedField_ = field;
+    previous_ = (field == QuestionText || field == Hint) ? Previous::ContinuableText : Previous::Answer;
+  }
+
+  void ReadContinuation(std::string_view rest) {
+    // The refused field line has its fault already.
+    if (previous_ == Previous::RefusedField) return;
+    if (previous_ == Previous::Answer) {
+      Fault("a | line cannot continue an answer: answers are one line each");
+      return;
+    }
+    if (previous_ != Previous::ContinuableText) {
+      Fault("a | line must follow its Q: or H: line, or another | line, directly");
+      return;
+    }
+    SourceText& text = questions_.back().fields[continuedField_];
+    text.text += LineBreakMarkup(BankText(rest, 2, text.faulty));
+  }
+
+  void FinishQuestion() {
+    SourceQuestion& question = questions_.back();
+    std::vector<std::string> missing;
+    for (int field = 0; field < FieldCount; ++field) {
+      if (question.fields[field].line == 0) {
+        missing.push_back(std::string(FieldNames[field]) + " (" + FieldLetters[field] + ":)");
+      }
+    }
+    if (!missing.empty()) {
+      std::string list = missing.front();
+      for (std::size_t i = 1; i < missing.size(); ++i) list += (i + 1 == missing.size() ? " and " : ", ") + missing[i];
+      FaultAt(question.line, "the question lacks its " + list);
+    }
+    for (int field = 0; field < FieldCount; ++field) CheckTextLength(question.fields[field], field);
+    inQuestion_ = false;
+    previous_ = Previous::Other;
+  }
+
+  void CheckTextLength(SourceText& text, int field) {
+    if (text.line == 0) return;
+    if (text.text.empty() && !text.faulty) {
+      FaultAt(text.line, std::string("the ") + FieldNames[field] + " is empty");
+      text.faulty = true;
+    } else if (text.text.size() > MaxDecodedLength) {
+      FaultAt(text.line, std::string("the ") + FieldNames[field] + " is " + std::to_string(text.text.size()) +
+                             " characters long, more than " + std::to_string(MaxDecodedLength) +
+                             " (each | line counts two for its line break)");
+      text.faulty = true;
+    }
+  }
+
+  void CheckQuestionCount() {
+    if (questions_.empty()) {
+      FaultAt(1, "the level holds no questions; it needs at least one");
+    } else if (questions_.size() > static_cast<std::size_t>(MaxQuestionsPerLevel)) {
+      FaultAt(questions_[MaxQuestionsPerLevel].line,
+              "the level holds " + std::to_string(questions_.size()) + " questions, more than " +
+                  std::to_string(MaxQuestionsPerLevel));
+    }
+  }
+
+  // The code page 437 form of a stretch of source text that starts at
+  // `column`; each refused character is reported once per line.
+  std::string BankText(std::string_view utf8, int column, bool& faulty) {
+    std::string bytes;
+    std::set<char32_t> reported;
+    bool reportedInvalid = false;
+    for (std::size_t position = 0; position < utf8.size(); ++column) {
+      const Utf8Char next = NextUtf8Char(utf8, position);
+      position += next.length;
+      if (!next.valid) {
+        if (!reportedInvalid) Fault("column " + std::to_string(column) + ": not valid UTF-8");
+        reportedInvalid = faulty = true;
+        continue;
+      }
+      if (const std::optional<std::string> fault = CharacterFault(next.codePoint)) {
+        if (reported.insert(next.codePoint).second) {
+          Fault("column " + std::to_string(column) + ": " + *fault);
+        }
+        faulty = true;
+        continue;
+      }
+      bytes.push_back(static_cast<char>(*Cp437FromUnicode(next.codePoint)));
+    }
+    return bytes;
+  }
+
+  void Fault(std::string message) { FaultAt(lineNumber_, std::move(message)); }
+  void FaultAt(int line, std::string message) { diagnostics_.Fault(source_.name, line, std::move(message)); }
+
+  const SourceFile& source_;
+  Diagnostics& diagnostics_;
+  std::vector<SourceQuestion> questions_;
+  int lineNumber_ = 0;
+  bool inQuestion_ = false;
+  int nextField_ = QuestionText;   // the field the current question expects next
+  int continuedField_ = QuestionText;  // the text a `|` line adds to
+  Previous previous_ = Previous::Other;
+};
+
+}  // namespace
+
+const char* FieldName(int field) { return FieldNames[field]; }
+
+std::vector<SourceQuestion> ParseSource(const SourceFile& source, Diagnostics& diagnostics) {
+  return SourceParser(source, diagnostics).Parse();
+}

@@ -1,0 +1,18 @@
+// Reading the UTF-8 a teacher's editor writes, one character at a time.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct Utf8Char {
+  char32_t codePoint = 0;
+  std::size_t length = 1;  // bytes taken; 1 for an invalid byte
+  bool valid = false;
+};
+
+// The character starting at byte `position` (which must be inside the text).
+// Overlong forms, surrogates and values past U+10FFFF are invalid.
+Utf8Char NextUtf8Char(std::string_view text, std::size_t position);
+
+std::string EncodeUtf8(char32_t codePoint);
