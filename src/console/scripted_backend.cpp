@@ -1,5 +1,7 @@
 #include "console/scripted_backend.h"
 
+#include <algorithm>
+
 #include "console/screen.h"
 
 void ScriptedPlatform::QueueKeys(const std::string& codes) {
@@ -13,17 +15,33 @@ void ScriptedPlatform::QueueExtendedKey(std::uint8_t scanCode) {
   keys_.push_back(scanCode);
 }
 
+void ScriptedPlatform::QueueIdlePolls(int n) {
+  if (n > 0) keys_.push_back(-n);
+}
+
+std::size_t ScriptedPlatform::KeysLeft() const {
+  return static_cast<std::size_t>(
+      std::count_if(keys_.begin(), keys_.end(), [](int entry) { return entry >= 0; }));
+}
+
 void ScriptedPlatform::Present(Screen& screen) { bells_ += screen.TakeBells(); }
 
 bool ScriptedPlatform::KeyWaiting() {
   if (watcher_) watcher_();
-  return !keys_.empty();
+  if (keys_.empty()) return false;
+  if (keys_.front() < 0) {
+    if (++keys_.front() == 0) keys_.pop_front();
+    return false;
+  }
+  return true;
 }
 
 std::uint8_t ScriptedPlatform::ReadKey() {
+  while (!keys_.empty() && keys_.front() < 0) keys_.pop_front();
   if (keys_.empty() && watcher_) watcher_();
+  while (!keys_.empty() && keys_.front() < 0) keys_.pop_front();
   if (keys_.empty()) throw ScriptExhausted{};
-  const std::uint8_t code = keys_.front();
+  const auto code = static_cast<std::uint8_t>(keys_.front());
   keys_.pop_front();
   return code;
 }

@@ -23,7 +23,11 @@ class ScriptedPlatform : public Platform {
   void QueueKey(std::uint8_t code);
   // 0 followed by the scan code, as an arrow or function key arrives.
   void QueueExtendedKey(std::uint8_t scanCode);
-  std::size_t KeysLeft() const { return keys_.size(); }
+  // The next n polls find no key waiting: the student presses what follows
+  // later. A blocking read skips them, as if the key came while it waited.
+  void QueueIdlePolls(int n);
+  // Key codes still queued (idle polls not counted).
+  std::size_t KeysLeft() const;
   // Runs at every KeyWaiting poll and at every ReadKey that finds no key,
   // before the script answers: a test can watch the screen and queue the
   // key a student would press at that moment, or throw ScriptExhausted to
@@ -44,7 +48,8 @@ class ScriptedPlatform : public Platform {
   int Bells() const { return bells_; }
 
  private:
-  std::deque<std::uint8_t> keys_;
+  // Key codes 0..255; a negative entry -n stands for n idle polls.
+  std::deque<int> keys_;
   std::function<void()> watcher_;
   std::vector<int> waits_;
   std::uint64_t virtualMillis_ = 0;

@@ -54,7 +54,9 @@ TEST_F(IntegrityTest, QuestionFileDigestsAreComparedFilePerFile) {
     TestIntegrityCheck();
     EXPECT_EQ(RunVerified(), c.verified) << c.recorded;
     EXPECT_NE(UnverifiedReason().find(c.reason), std::string::npos) << UnverifiedReason();
-    if (!c.verified) EXPECT_NE(UnverifiedReason().find("DODUVID.hfe"), std::string::npos);
+    if (!c.verified) {
+      EXPECT_NE(UnverifiedReason().find("DODUVID.hfe"), std::string::npos);
+    }
   }
 }
 
