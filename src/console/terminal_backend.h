@@ -58,7 +58,7 @@ class TerminalPlatform : public Platform {
   // The last screen as plain text with colours, for the normal terminal.
   std::string LastScreenText() const;
 
-  struct screen* terminal_ = nullptr;      // the curses screen on stdout
+  struct screen* terminal_ = nullptr;        // the curses screen on stdout
   Screen shown_;                             // the model as the terminal now shows it
   std::deque<std::uint8_t> pendingCodes_;    // DOS key codes read but not yet taken
   bool unicode_ = false;                     // UTF-8 locale: glyphs in Unicode, else ASCII stand-ins

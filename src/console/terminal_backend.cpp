@@ -1,0 +1,436 @@
+#define NCURSES_WIDECHAR 1
+
+#include "console/terminal_backend.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "console/cp437_glyphs.h"
+#include "console/key_decoding.h"
+
+namespace {
+
+constexpr int EscapeDelayMilliseconds = 25;
+// How long one read may block, so a resume from Ctrl-Z is seen promptly.
+constexpr int InputSliceMilliseconds = 100;
+
+// ---- what the signal handlers use; set up before curses starts
+
+termios originalModes;                   // the terminal modes the program started with
+bool haveOriginalModes = false;          // stdin is a terminal and its modes were saved
+char restoreSequence[256];               // resets attributes, keypad, cursor, alternate screen
+std::size_t restoreLength = 0;           // bytes of it in use
+volatile std::sig_atomic_t resumed = 0;  // set when the program goes on after Ctrl-Z
+
+constexpr std::array FatalSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// Only async-signal-safe calls: the terminal's normal state, and no drawing.
+void GiveTerminalBack() {
+  std::size_t written = 0;
+  while (written < restoreLength) {
+    const ssize_t n = write(STDOUT_FILENO, restoreSequence + written, restoreLength - written);
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  if (haveOriginalModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &originalModes);
+}
+
+void UnblockSignal(int signalNumber) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signalNumber);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void Install(int signalNumber, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = SA_RESTART;  // a stop and continue must not fail a file read
+  sigemptyset(&action.sa_mask);
+  sigaction(signalNumber, &action, nullptr);
+}
+
+void RemoveHandlers() {
+  for (const int signalNumber : FatalSignals) signal(signalNumber, SIG_DFL);
+  signal(SIGTSTP, SIG_DFL);
+}
+
+// A fatal signal ends the run as it would have without us (Ctrl-C gives
+// status 130), but with the terminal in its normal state.
+void EndOnSignal(int signalNumber) {
+  GiveTerminalBack();
+  signal(signalNumber, SIG_DFL);
+  UnblockSignal(signalNumber);
+  raise(signalNumber);
+}
+
+// Ctrl-Z: stop with the terminal given back. The repaint waits for the
+// program's next call into the backend.
+void SuspendOnSignal(int) {
+  const int savedErrno = errno;
+  GiveTerminalBack();
+  signal(SIGTSTP, SIG_DFL);
+  UnblockSignal(SIGTSTP);
+  raise(SIGTSTP);
+  Install(SIGTSTP, SuspendOnSignal);
+  resumed = 1;
+  errno = savedErrno;
+}
+
+bool Has(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
+int CollectRestoreByte(int byte) {
+  if (restoreLength < sizeof restoreSequence) restoreSequence[restoreLength++] = static_cast<char>(byte);
+  return byte;
+}
+
+// Worked out once, through tputs so padding is dealt with, for the handlers to write.
+void PrepareRestoreSequence() {
+  restoreLength = 0;
+  for (const char* capability :
+       {exit_attribute_mode, orig_pair, keypad_local, cursor_normal, exit_ca_mode}) {
+    if (Has(capability)) tputs(capability, 1, CollectRestoreByte);
+  }
+}
+
+// ---- glyphs and colours
+
+// DOS numbers its colours blue = 1, green = 2, red = 4; the terminal red = 1, blue = 4.
+short TerminalColour(int dosColour) {
+  return static_cast<short>((dosColour & 2) | ((dosColour & 1) << 2) | ((dosColour & 4) >> 2));
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string* capabilityOutput = nullptr;  // where AppendCapability's tputs writes
+
+int AppendCapabilityByte(int byte) {
+  capabilityOutput->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+void AppendCapability(std::string& out, const char* capability) {
+  if (!Has(capability)) return;
+  capabilityOutput = &out;
+  tputs(capability, 1, AppendCapabilityByte);
+  capabilityOutput = nullptr;
+}
+
+// Home and End as terminals send them whatever their terminal description
+// says (tmux, say, with TERM set to xterm's), so the two keys always work.
+void DefineHomeAndEnd() {
+  for (const char* home : {"\033[1~", "\033[7~", "\033[H", "\033OH"}) define_key(home, KEY_HOME);
+  for (const char* end : {"\033[4~", "\033[8~", "\033[F", "\033OF"}) define_key(end, KEY_END);
+}
+
+bool IsBlankGlyph(std::uint8_t code) { return code == ' ' || code == 0 || code == 255; }
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform() {
+  // The character type only: number formatting stays in the C locale.
+  std::setlocale(LC_CTYPE, "");
+  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  haveOriginalModes = tcgetattr(STDIN_FILENO, &originalModes) == 0;
+
+  // Ours before curses starts, so curses leaves these signals to us.
+  for (const int signalNumber : FatalSignals) Install(signalNumber, EndOnSignal);
+  Install(SIGTSTP, SuspendOnSignal);
+
+  terminal_ = newterm(nullptr, stdout, stdin);
+  if (terminal_ == nullptr) {
+    RemoveHandlers();
+    const char* name = std::getenv("TERM");
+    std::fprintf(stderr, "drillrun: cannot use the terminal \"%s\"\n", name != nullptr ? name : "");
+    std::exit(EXIT_FAILURE);
+  }
+  set_escdelay(EscapeDelayMilliseconds);
+  cbreak();  // not raw: Ctrl-C and Ctrl-Z stay signals
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  DefineHomeAndEnd();
+  meta(stdscr, TRUE);
+  curs_set(1);
+  if (has_colors()) {
+    start_color();
+    colours_ = true;
+    defaultColours_ = use_default_colors() == OK;
+    brightColours_ = COLORS >= 16;
+  }
+  for (auto& row : pairs_) row.fill(-1);
+  PrepareRestoreSequence();
+}
+
+TerminalPlatform::~TerminalPlatform() {
+  endwin();
+  RemoveHandlers();
+  // The DOS console kept the program's last screen: show it in the normal terminal.
+  const std::string lastScreen = LastScreenText();
+  std::fwrite(lastScreen.data(), 1, lastScreen.size(), stdout);
+  std::fflush(stdout);
+  delscreen(terminal_);
+}
+
+void TerminalPlatform::Present(Screen& screen) {
+  ResumeIfSuspended();
+  const bool everyCell = WaitUntilLargeEnough();
+  Draw(screen, everyCell);
+  const int bellsToRing = screen.TakeBells();
+  shown_ = screen;
+  wrefresh(stdscr);
+  for (int ring = 0; ring < bellsToRing; ++ring) beep();
+}
+
+bool TerminalPlatform::KeyWaiting() {
+  ResumeIfSuspended();
+  while (pendingCodes_.empty() && TakeInput(0)) {
+  }
+  return !pendingCodes_.empty();
+}
+
+std::uint8_t TerminalPlatform::ReadKey() {
+  while (pendingCodes_.empty()) {
+    ResumeIfSuspended();
+    TakeInput(InputSliceMilliseconds);
+  }
+  const std::uint8_t code = pendingCodes_.front();
+  pendingCodes_.pop_front();
+  return code;
+}
+
+void TerminalPlatform::Wait(int milliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    ResumeIfSuspended();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left <= 0) return;
+    // Keys typed meanwhile are kept for the program, as the DOS keyboard buffer kept them.
+    TakeInput(static_cast<int>(std::min<long long>(left, InputSliceMilliseconds)));
+  }
+}
+
+std::uint64_t TerminalPlatform::ClockSeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+bool TerminalPlatform::TakeInput(int timeoutMilliseconds) {
+  wtimeout(stdscr, timeoutMilliseconds);
+  wint_t value = 0;
+  const int kind = wget_wch(stdscr, &value);
+  if (kind == ERR) return false;
+  const bool isFunctionKey = kind == KEY_CODE_YES;
+  if (isFunctionKey && value == KEY_RESIZE) {
+    HandleResize();
+    return true;
+  }
+  for (const std::uint8_t code : DecodeKey({isFunctionKey, static_cast<std::uint32_t>(value)})) {
+    pendingCodes_.push_back(code);
+  }
+  return true;
+}
+
+void TerminalPlatform::HandleResize() {
+  WaitUntilLargeEnough();
+  Draw(shown_, true);
+  wrefresh(stdscr);
+}
+
+bool TerminalPlatform::WaitUntilLargeEnough() {
+  bool waited = false;
+  while (getmaxy(stdscr) < Screen::Rows || getmaxx(stdscr) < Screen::Columns) {
+    waited = true;
+    ShowEnlargeRequest();
+    ResumeIfSuspended();
+    // Keys typed now are dropped: they would answer a screen the student cannot see.
+    wtimeout(stdscr, InputSliceMilliseconds);
+    wint_t ignored = 0;
+    wget_wch(stdscr, &ignored);
+  }
+  return waited;
+}
+
+void TerminalPlatform::ShowEnlargeRequest() {
+  const int height = getmaxy(stdscr);
+  const int width = getmaxx(stdscr);
+  const std::string request[] = {
+      "drillrun needs a terminal of at least " + std::to_string(Screen::Columns) + " x " +
+          std::to_string(Screen::Rows) + ";",
+      "this one is " + std::to_string(width) + " x " + std::to_string(height) + ".",
+      "Please enlarge the window.",
+  };
+  werase(stdscr);
+  wattrset(stdscr, A_NORMAL);
+  const int top = std::max(0, (height - 3) / 2);
+  for (int i = 0; i < 3; ++i) {
+    const int length = static_cast<int>(request[i].size());
+    mvwaddstr(stdscr, top + i, std::max(0, (width - length) / 2), request[i].c_str());
+  }
+  wrefresh(stdscr);
+}
+
+void TerminalPlatform::ResumeIfSuspended() {
+  if (resumed == 0) return;
+  resumed = 0;
+  // The handler gave the terminal back behind curses' back: leave curses
+  // mode properly, so the next refresh takes the terminal again in full.
+  endwin();
+  WaitUntilLargeEnough();
+  Draw(shown_, true);
+  wrefresh(stdscr);
+}
+
+void TerminalPlatform::Draw(const Screen& screen, bool everyCell) {
+  if (everyCell) {
+    werase(stdscr);
+    clearok(curscr, TRUE);
+  }
+  for (int row = 1; row <= Screen::Rows; ++row) {
+    for (int column = 1; column <= Screen::Columns; ++column) {
+      const Cell& cell = screen.At(column, row);
+      if (everyCell || !(cell == shown_.At(column, row))) DrawCell(column, row, cell);
+    }
+  }
+  const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::Columns);
+  const int cursorRow = std::clamp(screen.CursorRow(), 1, Screen::Rows);
+  wmove(stdscr, cursorRow - 1, cursorColumn - 1);
+}
+
+void TerminalPlatform::DrawCell(int column, int row, const Cell& cell) {
+  const wchar_t glyph[2] = {
+      unicode_ ? static_cast<wchar_t>(Cp437Glyph(cell.code))
+               : static_cast<wchar_t>(static_cast<unsigned char>(Cp437AsciiGlyph(cell.code))),
+      L'\0'};
+  const Look look = LookOf(cell.attribute);
+  attr_t attributes = A_NORMAL;
+  if (look.bold) attributes |= A_BOLD;
+  if (look.blink) attributes |= A_BLINK;
+  cchar_t shown;
+  setcchar(&shown, glyph, attributes, colours_ ? PairFor(look.text, look.background) : 0, nullptr);
+  // The bottom-right cell reports an error (the cursor cannot move on
+  // past it) but is written all the same.
+  mvwadd_wch(stdscr, row - 1, column - 1, &shown);
+}
+
+TerminalPlatform::Look TerminalPlatform::LookOf(const Attribute& attribute) const {
+  const short defaultText = defaultColours_ ? -1 : COLOR_WHITE;
+  const short defaultBackground = defaultColours_ ? -1 : COLOR_BLACK;
+  Look look{defaultText, defaultBackground, false, attribute.blink};
+  if (attribute.text != Attribute::StartupColour) {
+    look.text = TerminalColour(attribute.text & 7);
+    if (attribute.text >= 8) {
+      // Where the terminal has no bright colours of its own, bold brightens.
+      if (brightColours_) {
+        look.text = static_cast<short>(look.text + 8);
+      } else {
+        look.bold = true;
+      }
+    }
+  }
+  if (attribute.background != Attribute::StartupColour) look.background = TerminalColour(attribute.background & 7);
+  return look;
+}
+
+short TerminalPlatform::PairFor(short text, short background) {
+  short& pair = pairs_[static_cast<std::size_t>(text + 1)][static_cast<std::size_t>(background + 1)];
+  if (pair < 0) {
+    if (text == -1 && background == -1) {
+      pair = 0;
+    } else if (nextPair_ < COLOR_PAIRS) {
+      init_pair(nextPair_, text, background);
+      pair = nextPair_++;
+    } else {
+      pair = 0;  // out of pairs: the terminal's own colours rather than nothing
+    }
+  }
+  return pair;
+}
+
+std::string TerminalPlatform::LastScreenText() const {
+  auto hasText = [](const Cell& cell) { return !IsBlankGlyph(cell.code); };
+  // A coloured background is worth keeping; black and the terminal's own
+  // look alike once the program has gone.
+  auto visible = [&](const Cell& cell) {
+    const std::uint8_t background = cell.attribute.background;
+    return hasText(cell) || (background != Attribute::StartupColour && background % 8 != 0);
+  };
+  // Down to the last row with text on it, and at least to the row above
+  // the cursor, so what follows starts where the program left off. Rows
+  // of bare background below that would only push the top of the screen
+  // out of sight.
+  int lastRow = std::clamp(shown_.CursorRow(), 1, Screen::Rows) - 1;
+  for (int row = 1; row <= Screen::Rows; ++row) {
+    for (int column = 1; column <= Screen::Columns; ++column) {
+      if (hasText(shown_.At(column, row))) lastRow = std::max(lastRow, row);
+    }
+  }
+
+  std::string out;
+  const Attribute plain{};
+  for (int row = 1; row <= lastRow; ++row) {
+    int lastColumn = 0;
+    for (int column = 1; column <= Screen::Columns; ++column) {
+      if (visible(shown_.At(column, row))) lastColumn = column;
+    }
+    Attribute current = plain;  // each line starts in the terminal's own colours
+    for (int column = 1; column <= lastColumn; ++column) {
+      const Cell& cell = shown_.At(column, row);
+      if (!(cell.attribute == current)) {
+        current = cell.attribute;
+        AppendCapability(out, exit_attribute_mode);
+        AppendCapability(out, orig_pair);
+        const Look look = LookOf(current);
+        if (look.bold) AppendCapability(out, enter_bold_mode);
+        if (look.blink) AppendCapability(out, enter_blink_mode);
+        if (colours_ && look.text >= 0 && Has(set_a_foreground)) {
+          AppendCapability(out, tiparm(set_a_foreground, static_cast<int>(look.text)));
+        }
+        if (colours_ && look.background >= 0 && Has(set_a_background)) {
+          AppendCapability(out, tiparm(set_a_background, static_cast<int>(look.background)));
+        }
+      }
+      if (unicode_) {
+        AppendUtf8(out, Cp437Glyph(cell.code));
+      } else {
+        out += Cp437AsciiGlyph(cell.code);
+      }
+    }
+    // Back to plain before the line end, so no colour runs into the next line.
+    if (!(current == plain)) {
+      AppendCapability(out, exit_attribute_mode);
+      AppendCapability(out, orig_pair);
+    }
+    out += '\n';
+  }
+  return out;
+}

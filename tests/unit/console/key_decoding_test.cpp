@@ -1,0 +1,120 @@
+#include "console/key_decoding.h"
+
+#include <curses.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/cp437_glyphs.h"
+
+namespace {
+
+using Codes = std::vector<std::uint8_t>;
+
+TerminalKey Function(int code) { return {true, static_cast<std::uint32_t>(code)}; }
+TerminalKey Character(std::uint32_t character) { return {false, character}; }
+
+struct KeyCase {
+  const char* name;
+  TerminalKey delivered;
+  Codes expected;
+};
+
+TEST(KeyDecodingTest, EveryKeyReachesTheProgramAsItsDosCodes) {
+  const KeyCase cases[] = {
+      {"up", Function(KEY_UP), {0, 72}},
+      {"down", Function(KEY_DOWN), {0, 80}},
+      {"left", Function(KEY_LEFT), {0, 75}},
+      {"right", Function(KEY_RIGHT), {0, 77}},
+      {"Home", Function(KEY_HOME), {0, 71}},
+      {"End", Function(KEY_END), {0, 79}},
+      {"PgUp", Function(KEY_PPAGE), {0, 73}},
+      {"PgDn", Function(KEY_NPAGE), {0, 81}},
+      {"Insert", Function(KEY_IC), {0, 82}},
+      {"Delete", Function(KEY_DC), {0, 83}},
+      {"keypad Home", Function(KEY_A1), {0, 71}},
+      {"keypad PgUp", Function(KEY_A3), {0, 73}},
+      {"keypad End", Function(KEY_C1), {0, 79}},
+      {"keypad PgDn", Function(KEY_C3), {0, 81}},
+      {"F1", Function(KEY_F(1)), {0, 59}},
+      {"F2", Function(KEY_F(2)), {0, 60}},
+      {"F3", Function(KEY_F(3)), {0, 61}},
+      {"F4", Function(KEY_F(4)), {0, 62}},
+      {"F5", Function(KEY_F(5)), {0, 63}},
+      {"F6", Function(KEY_F(6)), {0, 64}},
+      {"F7", Function(KEY_F(7)), {0, 65}},
+      {"F8", Function(KEY_F(8)), {0, 66}},
+      {"F9", Function(KEY_F(9)), {0, 67}},
+      {"F10", Function(KEY_F(10)), {0, 68}},
+      {"Enter as line feed", Character('\n'), {13}},
+      {"Enter as carriage return", Character('\r'), {13}},
+      {"keypad Enter", Function(KEY_ENTER), {13}},
+      {"Backspace key", Function(KEY_BACKSPACE), {8}},
+      {"Backspace as DEL", Character(127), {8}},
+      {"Backspace as Ctrl-H", Character(8), {8}},
+      {"Esc", Character(27), {27}},
+      {"letter", Character('m'), {'m'}},
+      {"capital", Character('Q'), {'Q'}},
+      {"digit", Character('3'), {'3'}},
+      {"hash", Character('#'), {'#'}},
+      {"space", Character(' '), {' '}},
+      {"grave accent", Character('`'), {'`'}},
+      {"tilde", Character('~'), {'~'}},
+      {"tab", Character('\t'), {9}},
+      {"control code", Character(1), {1}},
+      {"e acute", Character(U'\u00E9'), {130}},
+      {"capital C cedilla", Character(U'\u00C7'), {128}},
+      {"one half", Character(U'\u00BD'), {171}},
+      {"pound sign", Character(U'\u00A3'), {156}},
+      {"sharp s", Character(U'\u00DF'), {225}},
+      {"no such glyph: euro", Character(U'\u20AC'), {}},
+      {"no such glyph: CJK", Character(U'\u4E2D'), {}},
+      {"no-break space", Character(U'\u00A0'), {}},
+      {"resize", Function(KEY_RESIZE), {}},
+      {"F11", Function(KEY_F(11)), {}},
+      {"unknown key", Function(KEY_MOUSE), {}},
+  };
+  for (const KeyCase& key : cases) {
+    EXPECT_EQ(DecodeKey(key.delivered), key.expected) << key.name;
+  }
+}
+
+TEST(Cp437GlyphTest, BytesShowTheirDosGlyphs) {
+  EXPECT_EQ(Cp437Glyph(0), U' ');
+  EXPECT_EQ(Cp437Glyph(255), U' ');
+  EXPECT_EQ(Cp437Glyph(1), U'\u263A');
+  EXPECT_EQ(Cp437Glyph(24), U'\u2191');
+  EXPECT_EQ(Cp437Glyph(127), U'\u2302');
+  EXPECT_EQ(Cp437Glyph(178), U'\u2593');
+  EXPECT_EQ(Cp437Glyph(219), U'\u2588');
+  EXPECT_EQ(Cp437Glyph(224), U'\u03B1');
+  EXPECT_EQ(Cp437Glyph(254), U'\u25A0');
+  for (int code = 32; code < 127; ++code) {
+    EXPECT_EQ(Cp437Glyph(static_cast<std::uint8_t>(code)), static_cast<char32_t>(code)) << code;
+  }
+}
+
+TEST(Cp437GlyphTest, AsciiStandInsArePrintableAndKeepAscii) {
+  for (int code = 0; code < 256; ++code) {
+    const char shown = Cp437AsciiGlyph(static_cast<std::uint8_t>(code));
+    EXPECT_TRUE(shown >= ' ' && shown <= '~') << code;
+    if (code >= 32 && code < 127) {
+      EXPECT_EQ(shown, static_cast<char>(code)) << code;
+    }
+  }
+  EXPECT_EQ(Cp437AsciiGlyph(0), ' ');
+  EXPECT_EQ(Cp437AsciiGlyph(255), ' ');
+  EXPECT_EQ(Cp437AsciiGlyph(219), '#');
+  EXPECT_EQ(Cp437AsciiGlyph(130), 'e');
+}
+
+TEST(Cp437GlyphTest, EveryVisibleGlyphIsDistinctSoTypedTextMapsBack) {
+  // A duplicate in the table would send a typed character to the wrong byte.
+  for (int code = 1; code < 255; ++code) {
+    if (code == ' ') continue;
+    EXPECT_EQ(Cp437ByteForGlyph(Cp437Glyph(static_cast<std::uint8_t>(code))), code) << code;
+  }
+}
+
+}  // namespace
