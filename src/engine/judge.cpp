@@ -1,0 +1,158 @@
+#include "engine/judge.h"
+
+#include <string>
+
+#include "bank/decode_table.h"
+#include "bank/question_bank.h"
+#include "bank/text_layout.h"
+#include "console/console.h"
+#include "engine/design_suggestions.h"
+#include "engine/drill_state.h"
+#include "engine/feedback_tables.h"
+#include "engine/score_reports.h"
+#include "engine/selection.h"
+#include "settings/screen_colours.h"
+#include "shell/integrity.h"
+#include "shell/pause_prompt.h"
+
+namespace {
+// Blinking black on light grey: the colours of every attention line.
+constexpr std::uint8_t AttentionAttribute = 0xF0;
+const std::string PraiseArrows(23, '<');
+
+int DrawFeedbackSlot() { return RandomInt(8) + 1; }
+
+void RecordRightAnswer(QuestionRecord& record, int level) {
+  auto& s = DrillState;
+  s.correctCount[level] += 1;
+  s.totalCorrect += 1;
+  s.recentCorrectWeight = 0.5 * s.recentCorrectWeight + 0.5;
+  ReseedRandom();
+  SetTextAttribute(AttentionAttribute);
+  WriteText("Very Nice job. You got it right!");
+  EndLine();
+  WriteText(PraiseTable[level][DrawFeedbackSlot()] + PraiseArrows);
+  EndLine();
+  ApplyScreenColours();
+  DeleteLine();
+  record.answeredRight = true;
+}
+
+void RecordWrongAnswer(QuestionRecord& record, int level) {
+  auto& s = DrillState;
+  s.recentCorrectWeight = 0.5 * s.recentCorrectWeight;
+  SetTextAttribute(AttentionAttribute);
+  WriteText("You missed this question.");
+  EndLine();
+  WriteText("The answer was: " + DecodeLine(StoredAnswer(record, 1)) + " ");
+  EndLine();
+  ApplyScreenColours();
+  ReseedRandom();
+  DeleteLine();
+  WriteText(ConsolationTable[level][DrawFeedbackSlot()]);
+  EndLine();
+  record.answeredWrong = true;
+  s.missedCount[level] += 1;
+}
+
+[[noreturn]] void CompleteHardestLevel() {
+  DrillState.allHardestDone = true;
+  ShowDesignSuggestions();
+  FinishRun();
+}
+
+// Once every question of the level has been answered right, the whole level comes again.
+void ResetLevelWhenAllRight(int level) {
+  const std::int32_t count = QuestionBank.questionCount[level];
+  if (DrillState.correctCount[level] < count) return;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    Question(level, n).answeredRight = false;
+    Question(level, n).answeredWrong = false;
+  }
+  DrillState.correctCount[level] = 0;
+}
+
+// Once every question not yet answered right has been tried, the missed ones come again.
+void ResetMissedWhenAllTried(int level) {
+  const std::int32_t count = QuestionBank.questionCount[level];
+  if (DrillState.missedCount[level] < count - DrillState.correctCount[level]) return;
+  for (std::int32_t n = 1; n <= count; ++n) Question(level, n).answeredWrong = false;
+  DrillState.missedCount[level] = 0;
+}
+
+void UpdateScores() {
+  auto& s = DrillState;
+  s.overallScore = s.totalAnswered == 0 ? 0.0 : static_cast<double>(s.totalCorrect) / s.totalAnswered;
+  s.recentScore = s.recentAnswerWeight == 0 ? 0.0 : s.recentCorrectWeight / s.recentAnswerWeight;
+}
+
+void MoveLevel() {
+  auto& s = DrillState;
+  if (s.recentScore < s.levelThreshold && s.currentLevel > 1) s.currentLevel -= 1;
+  if (s.recentScore > s.levelThreshold && s.currentLevel < 4) s.currentLevel += 1;
+}
+
+void ShowAnswers(const QuestionRecord& record) {
+  for (int p = 1; p <= 3; ++p) {
+    WriteNumber(p);
+    WriteText(": ");
+    WriteText(DecodeLine(StoredAnswer(record, AnswerOrder[p])));
+    EndLine();
+  }
+}
+}  // namespace
+
+void JudgeAnswer() {
+  TestIntegrityCheck();
+  auto& s = DrillState;
+  s.previousLevel = s.currentLevel;
+  const int level = s.previousLevel;
+  QuestionRecord& record = Question(level, s.currentQuestion);
+
+  s.totalAnswered += 1;
+  s.recentAnswerWeight = 0.5 * s.recentAnswerWeight + 0.5;
+  if (s.answerCorrect) {
+    RecordRightAnswer(record, level);
+  } else {
+    RecordWrongAnswer(record, level);
+  }
+
+  if (level == 4 && s.correctCount[4] >= QuestionBank.questionCount[4]) CompleteHardestLevel();
+  ResetLevelWhenAllRight(level);
+  ResetMissedWhenAllTried(level);
+  UpdateScores();
+  MoveLevel();
+
+  EndLine();
+  // Through previousLevel: the level move may already have changed currentLevel.
+  OfferQuestionReview(s.currentQuestion, s.previousLevel);
+}
+
+void OfferQuestionReview(std::int32_t question, std::int32_t level) {
+  const QuestionRecord& record = Question(level, question);
+  for (;;) {
+    WriteText("Press any key to continue ");
+    SetTextAttribute(AttentionAttribute);
+    WriteText("(Press A to see question AGAIN):");
+    ApplyScreenColours();
+    if (UpperCaseKey(ReadKey()) != 'A') break;
+
+    ClearScreen();
+    ShowLaidOutText(DecodeLine(record.questionText));
+    EndLine();
+    EndLine();
+    ShowAnswers(record);
+    PausePrompt();
+
+    ClearScreen();
+    WriteText("Hint:");
+    EndLine();
+    EndLine();
+    EndLine();
+    ShowLaidOutText(DecodeLine(record.hint));
+    PausePrompt();
+  }
+  // The second code of an extended key would otherwise reach the next screen.
+  if (KeyWaiting()) ReadKey();
+  ClearScreen();
+}

@@ -1,0 +1,63 @@
+#include "engine/score_reports.h"
+
+#include <cmath>
+
+#include "console/console.h"
+#include "engine/drill_state.h"
+#include "shell/integrity.h"
+#include "shell/pause_prompt.h"
+#include "shell/title_screens.h"
+
+namespace {
+void EndLines(int count) {
+  for (int i = 0; i < count; ++i) EndLine();
+}
+
+void RevealSecretWords() {
+  ClearScreen();
+  if (!RunVerified()) {
+    // A changed bank or program text could have handed out the words unearned.
+    WriteText(UnverifiedReason());
+    EndLine();
+    return;
+  }
+  WriteText("Secret Word: " + SecretWord);
+  EndLine();
+  WriteText("Open Secret Word: " + OpenSecretWord);
+  EndLine();
+}
+}  // namespace
+
+long long ScorePercentage() { return std::llround(DrillState.overallScore * 100.0); }
+
+void ShowCurrentScore() {
+  ClearScreen();
+  EndLines(7);
+  WriteText("Your current percentage score is: ");
+  WriteNumber(ScorePercentage());
+  EndLine();
+}
+
+void FinishRun() {
+  ClearScreen();
+  EndLines(10);
+  WriteText("         Please wait as your score is computed");
+  EndLine();
+
+  ClearScreen();
+  EndLines(8);
+  WriteText("            Your AVERAGE percentage SCORE was: ");
+  WriteNumber(ScorePercentage());
+  EndLine();
+  WriteText("                     Thanks for practicing. ");
+  EndLine();
+  EndLines(6);
+  WriteText(std::string(18, ' '));
+  PausePrompt();
+
+  ShowReleaseScreen();
+  PausePrompt();
+
+  if (DrillState.allHardestDone) RevealSecretWords();
+  EndProgram(0);
+}

@@ -1,0 +1,60 @@
+// A drill on a small bank held in memory, for the engine and format tests.
+// The decode table is the identity code, so every text decodes as written.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "bank/decode_table.h"
+#include "bank/question_bank.h"
+#include "engine/drill_state.h"
+#include "engine/feedback_tables.h"
+#include "scripted_console.h"
+#include "shell/integrity.h"
+
+// Every byte but the grave accent is a leaf at depth 8. Bits are taken from
+// the lowest up, so byte c ends at node 256 + (c with its bits reversed).
+inline void InstallIdentityDecodeTable() {
+  DecodeTable.fill(InnerNode);
+  for (int c = 0; c < 256; ++c) {
+    if (c == InnerNode) continue;
+    int reversed = 0;
+    for (int bit = 0; bit < 8; ++bit) reversed |= ((c >> bit) & 1) << (7 - bit);
+    DecodeTable[static_cast<std::size_t>(256 + reversed)] = static_cast<std::uint8_t>(c);
+  }
+}
+
+// Level l gets counts[l] questions; question n of level l reads "question l.n",
+// its answers "right l.n", "wrong l.n a", "wrong l.n b" and its hint "hint l.n".
+inline void InstallMemoryBank(const std::array<int, 5>& counts) {
+  LevelName = {"", "tri", "eas", "med", "har"};
+  for (int level = 1; level <= LevelCount; ++level) {
+    auto& records = QuestionBank.records[static_cast<std::size_t>(level)];
+    records.clear();
+    for (int n = 1; n <= counts[static_cast<std::size_t>(level)]; ++n) {
+      const std::string id = std::to_string(level) + "." + std::to_string(n);
+      records.push_back({"question " + id, {"right " + id, "wrong " + id + " a", "wrong " + id + " b"},
+                         "hint " + id, false, false});
+    }
+    QuestionBank.questionCount[static_cast<std::size_t>(level)] = counts[static_cast<std::size_t>(level)];
+  }
+}
+
+class DrillTest : public ScriptedConsoleTest {
+ protected:
+  void SetUp() override {
+    ScriptedConsoleTest::SetUp();
+    ResetIntegrityCheck();
+    InstallIdentityDecodeTable();
+    FillFeedbackTables(PraiseTable, ConsolationTable);
+    InstallMemoryBank({0, 6, 6, 6, 6});
+    DrillState.levelThreshold = 0.83;
+  }
+
+  // Cells of a row from a column on, as text.
+  static std::string TextAt(int column, int row, int length) {
+    std::string text;
+    for (int c = column; c < column + length && c <= Screen::Columns; ++c) text += static_cast<char>(CellAt(c, row).code);
+    return text;
+  }
+};
