@@ -1,0 +1,186 @@
+#include "formats/race_car.h"
+
+#include <algorithm>
+
+#include "bank/decode_table.h"
+#include "bank/question_bank.h"
+#include "bank/text_layout.h"
+#include "console/console.h"
+#include "engine/drill_state.h"
+#include "engine/judge.h"
+#include "engine/score_reports.h"
+#include "engine/selection.h"
+#include "formats/bomber.h"
+#include "formats/game_speed.h"
+#include "formats/multiple_choice.h"
+#include "shell/pause_prompt.h"
+
+RaceValues Race;
+
+namespace {
+constexpr std::uint8_t CarCharacter = 178;  // dark shade
+constexpr int CarRow = 5;
+constexpr int TrackRow = 24;
+constexpr int StartColumn = 40;
+
+const QuestionRecord& CurrentRecord() { return Question(DrillState.currentLevel, DrillState.currentQuestion); }
+
+void WriteLine(const char* text) {
+  WriteText(text);
+  EndLine();
+}
+
+void DrawRaceQuestionScreen() {
+  const QuestionRecord& record = CurrentRecord();
+  ClearScreen();
+  WriteLine(">> Press the following keys for special controls: <<");
+  WriteLine("H: for a hint");
+  WriteLine("S: for your current Score - note: system adjusts difficulty!");
+  WriteLine("Q: to quit this session");
+  WriteLine("#: to change the game format: MultCh, Sub, Bomber, RaceCar");
+  EndLine();
+  WriteLine("Here is your current Question:");
+  EndLine();
+  ShowLaidOutText(DecodeLine(record.questionText));
+  ShuffleAnswers();
+  EndLine();
+  WriteLine("The following are your three choices.  Please remember");
+  WriteLine("    the digit corresponding to your choice.  your  job");
+  WriteLine("    is to steer your vehicle around obstacles and  any");
+  WriteLine("    incorrect digits you encounter and ram into a digit");
+  WriteLine("    which corresponds to the correct answer, using the.");
+  WriteLine("    right and left arrow keys to steer.");
+  EndLine();
+  WriteLine("Press any key to begin.  (Use the arrow keys to steer)");
+  for (int k = 1; k <= 3; ++k) {
+    EndLine();
+    EndLine();
+    WriteNumber(k);
+    WriteText(": ");
+    WriteText(DecodeLine(StoredAnswer(record, AnswerOrder[k])));
+  }
+}
+
+// The question screen until a key starts the race; that key (upper-cased)
+// is returned. False when # leaves the game.
+bool AwaitRaceStart(std::uint8_t& startKey) {
+  for (;;) {
+    DrawRaceQuestionScreen();
+    startKey = UpperCaseKey(ReadKey());
+    switch (startKey) {
+      case '#':
+        return false;
+      case 'H':
+        ShowHintScreen();
+        break;
+      case 'S':
+        ShowCurrentScore();
+        PausePrompt();
+        break;
+      case 'Q':
+        FinishRun();
+      default:
+        return true;
+    }
+  }
+}
+
+// Written through the ordinary text output, so codes 7, 8, 10 and 13 act
+// as controls and show nothing.
+void DrawTrackCharacter() {
+  MoveCursor(RandomInt(80) + 1, TrackRow);
+  if (RandomInt(8) < 4) {
+    WriteChar(static_cast<std::uint8_t>('1' + RandomInt(3)));
+  } else {
+    WriteChar(static_cast<std::uint8_t>(RandomInt(256)));
+  }
+}
+
+void DrawTrackCharacters() {
+  do {
+    DrawTrackCharacter();
+  } while (!(RandomInt(256) > Race.obstacleRate * 256));
+}
+
+void ScrollTrack() {
+  MoveCursor(1, 25);
+  EndLine();
+}
+
+void Crash(std::uint8_t code) {
+  Race.crashed = true;
+  DrillState.answerCorrect = false;
+  const int column = Race.carColumn;
+  // A message position left of column 1 is ignored: it then starts at the cursor.
+  if (code - '0' == CorrectDigit) {
+    DrillState.answerCorrect = true;
+    ShowHitExplosion(column, CarRow);
+    MoveCursor(column - 10, CarRow);
+    WriteText("*** RIGHT ANSWER ***");
+  } else if (code >= '1' && code <= '3') {
+    MoveCursor(column - 10, CarRow);
+    WriteText(">>> WRONG ANSWER <<<");
+    EndLine();
+  } else {
+    MoveCursor(column - 2, CarRow);
+    WriteText("BOOM!");
+    MoveCursor(column - 7, CarRow + 1);
+    WriteText("  YOU MISSED  ");
+  }
+  WaitMilliseconds(1000);
+}
+
+void RaceStep() {
+  DrawTrackCharacters();
+  ScrollTrack();
+  Race.previousColumn = Race.carColumn;
+  if (KeyWaiting()) Race.steeringKey = ReadKey();
+  // The steering key stays set, so the car keeps moving until another key stops it.
+  if (Race.steeringKey == 'K') --Race.carColumn;
+  if (Race.steeringKey == 'M') ++Race.carColumn;
+  Race.carColumn = std::clamp(Race.carColumn, 1, 80);
+  MoveCursor(Race.carColumn, CarRow);
+  const std::uint8_t code = ReadScreenChar(Race.carColumn, CarRow);
+  if (code != ' ') Crash(code);
+  WriteChar(CarCharacter);
+  // Over the car image that the scroll moved up: a trail of dots.
+  MoveCursor(Race.previousColumn, CarRow - 1);
+  WriteChar('.');
+  if (Race.obstacleRate < 0.8) Race.obstacleRate *= 1.05;
+  WaitMilliseconds(static_cast<int>(Race.stepDelay));
+  if (Race.stepDelay < 800) Race.stepDelay *= 1.01;
+}
+
+void RunRace(std::uint8_t startKey) {
+  DrillState.answerCorrect = false;
+  SetCorrectDigit();
+  ClearScreen();
+  double slowness = 1.0 - GameSpeed;
+  slowness *= slowness;
+  slowness *= slowness;
+  Race = RaceValues{StartColumn, StartColumn, startKey, 1.0 / 60, 400.0 * slowness + 1.0, false};
+  MoveCursor(StartColumn, CarRow);
+  WriteChar(CarCharacter);
+  while (!Race.crashed) RaceStep();
+}
+
+void DropWaitingKeys() {
+  while (KeyWaiting()) ReadKey();
+}
+}  // namespace
+
+void RaceCarGame() {
+  for (;;) {
+    // SelectQuestion tests the integrity check before it draws.
+    SelectQuestion();
+    std::uint8_t startKey = 0;
+    if (!AwaitRaceStart(startKey)) return;
+    RunRace(startKey);
+    DropWaitingKeys();
+    ClearScreen();
+    MoveCursor(5, 10);
+    ShowLaidOutText("      " + DecodeLine(CurrentRecord().hint));
+    JudgeAnswer();
+    DropWaitingKeys();
+  }
+}

@@ -1,0 +1,161 @@
+#!/bin/bash
+# The three games and the speed screen on the fixture bank, in a real
+# terminal: each game starts from the menu, draws its scene and goes back
+# to the menu with #; the submarine and the race car answer a question; a
+# bomber pass takes its time in real time.
+. "$(dirname "$0")/harness.sh"
+
+Pause="Please press any key to continue:"
+Review="Press any key to continue (Press A to see question AGAIN):"
+MenuPrompt="Please enter your choice: (S, C, M, A, B, R or H)"
+BomberHeader="[H:hint S:Score Q:Quit #:Game]   Question:"
+SubHeader="Press a key to fire torpedo    [S:score H:Hint Q:Quit #:Game]    Question:"
+RaceStart="Press any key to begin.  (Use the arrow keys to steer)"
+Nose="◄"
+
+row_text() { capture_pane | sed -n "$1p" | e2e_trim; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# The column of the first character of TEXT on a row (empty when absent);
+# the locale counts characters, not bytes.
+column_of() {
+  local line
+  line=$(row_text "$1")
+  case $line in *"$2"*) ;; *) return 0 ;; esac
+  local before=${line%%"$2"*}
+  echo $((${#before} + 1))
+}
+pane_has_any() {
+  local text
+  for text in "$@"; do e2e_pane_has "$text" && return 0; done
+  return 1
+}
+wait_for_any() { e2e_poll pane_has_any "$@" || e2e_fail "the pane never showed any of: $*"; }
+back_to_menu() {
+  send_text '#'
+  wait_for_text "$MenuPrompt"
+}
+
+e2e_step "start-up screens, then the menu"
+start_drillrun
+for _ in 1 2 3; do
+  wait_for_text "$Pause"
+  send_keys Enter
+done
+wait_for_text "$MenuPrompt"
+
+e2e_step "S: the speed scale with the marker at the start value, and back to the menu"
+send_text s
+expect_row 10 "         WORMSPEED POKEY SLOW MEDIUM TROT SWIFT FAST LIGHTNING"
+expect_row 12 "                                   ↑"
+send_keys Enter
+wait_for_text "YOUR SPEED HAS NOW BEEN SET"
+wait_for_text "$MenuPrompt"
+
+e2e_step "B: the bomber scene: question, plane, landscape, answers"
+send_text b
+expect_row 1 "$BomberHeader"
+wait_for_text "Press any key to release bomb"
+for p in 1 2 3; do
+  case $(row_text $((22 + p))) in "$p: "*) ;; *) e2e_fail "answer $p is not on row $((22 + p))" ;; esac
+done
+case $(row_text 22) in *█*) ;; *) e2e_fail "no ground on row 22" ;; esac
+
+e2e_step "a bomber pass at the start speed takes about 74 steps of 31 ms"
+first_column=""
+previous=99
+started=0
+deadline=$(($(now_ms) + 10000))
+while :; do
+  column=$(column_of 6 "$Nose")
+  now=$(now_ms)
+  [ "$now" -lt "$deadline" ] || e2e_fail "the plane never began a second pass"
+  if [ -n "$column" ]; then
+    if [ -z "$first_column" ]; then
+      first_column=$column
+      started=$now
+    elif [ "$column" -gt "$previous" ]; then
+      break
+    fi
+    previous=$column
+  fi
+  sleep 0.02
+done
+# From the first sighting the nose still had first_column - 2 steps to fly.
+elapsed=$((now - started))
+expected=$(((first_column - 2) * 31))
+[ "$first_column" -ge 40 ] || e2e_fail "the plane was first seen late in its pass, at column $first_column"
+[ "$elapsed" -ge $((expected * 7 / 10)) ] && [ "$elapsed" -le $((expected * 17 / 10 + 300)) ] ||
+  e2e_fail "the rest of the pass took $elapsed ms, expected about $expected ms"
+echo "# the pass took $elapsed ms from column $first_column (about $expected ms expected)"
+back_to_menu
+
+e2e_step "A: the submarine scene: question, sea line, answers on rows 10, 14 and 18"
+send_text a
+expect_row 1 "$SubHeader"
+case $(row_text 5) in '/\/\'* | '\/\/'*) ;; *) e2e_fail "no sea line on row 5" ;; esac
+for row in 10 14 18; do
+  case $(row_text "$row") in [a-z][a-z][a-z]" "[0-9]*) ;; *) e2e_fail "no answer on row $row" ;; esac
+done
+
+e2e_step "a torpedo fired at random ends in a miss, a dud or a hit"
+send_text f
+wait_for_any "<missed>" "DUD... try again" "Your reflex speed was: "
+
+e2e_step "a torpedo along the right answer's row explodes and the question is judged"
+right_row=""
+for row in 10 14 18; do
+  case $(row_text "$row") in *" right"*) right_row=$row ;; esac
+done
+[ -n "$right_row" ] || e2e_pane_has "Your reflex speed was: " || e2e_fail "no answer row ends in \"right\""
+deadline=$(($(now_ms) + 60000))
+until e2e_pane_has "Your reflex speed was: "; do
+  [ "$(now_ms)" -lt "$deadline" ] || e2e_fail "the right answer was never torpedoed"
+  # Keys are read right after the hull moves down a row, so the key goes
+  # while the hull still shows on the row above.
+  if [ "$(column_of $((right_row - 1)) "$Nose")" = 70 ]; then send_text f; fi
+  sleep 0.01
+done
+wait_for_text " (1000 maximum possible)"
+wait_for_text "Weighted average speed: "
+# Right only if the random torpedo was not a dud.
+wait_for_any "Very Nice job. You got it right!" "You missed this question."
+wait_for_text "$Review"
+send_text x
+expect_row 1 "$SubHeader"
+back_to_menu
+
+e2e_step "R: the race car's question screen, a race, a crash and the judgement"
+send_text r
+wait_for_text "$RaceStart"
+wait_for_text "1: "
+send_text ' '
+crash=""
+car=""
+deadline=$(($(now_ms) + 60000))
+until [ -n "$crash" ]; do
+  [ "$(now_ms)" -lt "$deadline" ] || e2e_fail "the car never hit anything"
+  screen=$(capture_pane)
+  case $screen in
+    *"*** RIGHT ANSWER ***"* | *">>> WRONG ANSWER <<<"* | *"BOOM!"*) crash=yes ;;
+    *"▓"*) car=yes ;;
+  esac
+  sleep 0.05
+done
+[ -n "$car" ] || e2e_fail "the car was never seen on the race screen"
+wait_for_any "Very Nice job. You got it right!" "You missed this question."
+wait_for_text "$Review"
+send_text x
+wait_for_text "$RaceStart"
+back_to_menu
+
+e2e_step "Q in a game ends the run with status 0"
+send_text r
+wait_for_text "$RaceStart"
+send_text q
+wait_for_text "Your AVERAGE percentage SCORE was: "
+send_keys Enter
+wait_for_text "$Pause"
+send_keys Enter
+expect_exit_status 0
+expect_terminal_restored
+echo "ok"
