@@ -18,6 +18,7 @@
 #   wait_for_exit             until the program ends; prints its exit status
 #   expect_exit_status N      waits for the end and checks the status
 #   expect_terminal_restored  after the end: modes, cursor, screen, colours
+#   pass_start_up_screens     Enter at the three start-up pauses, up to the menu
 #   resize_window COLS ROWS   pane_flag NAME   program_pid   e2e_fail MESSAGE
 #
 # Every wait gives up after E2E_TIMEOUT seconds with a dump of the pane.
@@ -245,3 +246,17 @@ expect_stopped() {
   [ "$(pane_flag cursor_flag)" = 1 ] || e2e_fail "the cursor is hidden while stopped"
 }
 continue_stopped() { send_keys Enter; }
+
+E2E_PAUSE="Please press any key to continue:"
+E2E_MENU_PROMPT="Please enter your choice: (S, C, M, A, B, R or H)"
+
+# The title, release and instruction screens, each left with Enter, up to the menu.
+pass_start_up_screens() {
+  local screen
+  for screen in "Zezurev Izararovovur" "BRIXO Drill: Zoredad Ada" "Good Luck! and have fun."; do
+    wait_for_text "$screen"
+    wait_for_text "$E2E_PAUSE"
+    send_keys Enter
+  done
+  wait_for_text "$E2E_MENU_PROMPT"
+}

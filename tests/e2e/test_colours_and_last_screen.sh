@@ -22,11 +22,7 @@ expect_row_codes() {
 
 e2e_step "start-up to the menu"
 start_drillrun
-for screen in 1 2 3; do
-  wait_for_text "Please press any key to continue:"
-  send_keys Enter
-done
-wait_for_text "$MenuPrompt"
+pass_start_up_screens
 
 e2e_step "the colour menu: blinking white on black, then white on black"
 send_text c

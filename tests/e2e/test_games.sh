@@ -37,11 +37,7 @@ back_to_menu() {
 
 e2e_step "start-up screens, then the menu"
 start_drillrun
-for _ in 1 2 3; do
-  wait_for_text "$Pause"
-  send_keys Enter
-done
-wait_for_text "$MenuPrompt"
+pass_start_up_screens
 
 e2e_step "S: the speed scale with the marker at the start value, and back to the menu"
 send_text s

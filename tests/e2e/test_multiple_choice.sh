@@ -22,16 +22,7 @@ expect_question_screen() {
 
 e2e_step "start-up: title, release and instruction screens, then the menu"
 start_drillrun
-expect_row 1 "    *         ***       Zezurev Izararovovur          ***          *"
-wait_for_text "$Pause"
-send_keys Enter
-wait_for_text "BRIXO Drill: Zoredad Ada"
-wait_for_text "$Pause"
-send_keys Enter
-wait_for_text "Good Luck! and have fun."
-wait_for_text "$Pause"
-send_keys Enter
-wait_for_text "$MenuPrompt"
+pass_start_up_screens
 
 e2e_step "M shows a level-1 question with its three answers"
 send_text m

@@ -13,15 +13,7 @@ him for your secret word, which may be changed each run!"
 
 e2e_step "start-up to the menu, with the access code Heron"
 start_drillrun DRILLRUN_ACCESS_CODE=Heron
-wait_for_text "$Pause"
-send_keys Enter
-wait_for_text "BRIXO Drill: Zoredad Ada"
-wait_for_text "$Pause"
-send_keys Enter
-wait_for_text "Good Luck! and have fun."
-wait_for_text "$Pause"
-send_keys Enter
-wait_for_text "$MenuPrompt"
+pass_start_up_screens
 
 e2e_step "U takes the code typed in lower case, masked, then the word"
 send_text u

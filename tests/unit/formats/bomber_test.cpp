@@ -10,6 +10,7 @@
 #include "fixture_bank.h"
 #include "formats/game_speed.h"
 #include "scripted_console.h"
+#include "game_test.h"
 #include "scripted_student.h"
 
 namespace {
@@ -79,27 +80,10 @@ std::string Cells(int column, int row, int count) {
   return text;
 }
 
-class BomberTest : public ScriptedConsoleTest {
+class BomberTest : public GameTest {
  protected:
-  void SetUp() override { FreshRun(); }
-
-  // A new run with the fixture bank; table-driven tests start each case with it.
-  void FreshRun() {
-    ScriptedConsoleTest::SetUp();
-    FillFeedbackTables(PraiseTable, ConsolationTable);
-    LoadFixtureBank();
-    keys.ClearWaits();
-  }
-
   // Presses H (and a key for the hint's pause) for a new landscape.
   void AskForNewLandscape() { keys.QueueKeys("H "); }
-
-  bool Contains(const std::vector<int>& waits, int wait) {
-    for (int w : waits) {
-      if (w == wait) return true;
-    }
-    return false;
-  }
 };
 
 TEST_F(BomberTest, PassesSlowDownUntilTheStepDelayReaches150) {

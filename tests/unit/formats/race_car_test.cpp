@@ -11,6 +11,7 @@
 #include "fixture_bank.h"
 #include "formats/game_speed.h"
 #include "scripted_console.h"
+#include "game_test.h"
 #include "scripted_student.h"
 
 namespace {
@@ -41,25 +42,8 @@ int RowStartingWith(const std::string& text) {
   return 0;
 }
 
-bool Contains(const std::vector<int>& waits, int wait) {
-  for (int w : waits) {
-    if (w == wait) return true;
-  }
-  return false;
-}
-
-class RaceCarTest : public ScriptedConsoleTest {
+class RaceCarTest : public GameTest {
  protected:
-  void SetUp() override { FreshRun(); }
-
-  // A new run with the fixture bank; table-driven tests start each case with it.
-  void FreshRun() {
-    ScriptedConsoleTest::SetUp();
-    FillFeedbackTables(PraiseTable, ConsolationTable);
-    LoadFixtureBank();
-    keys.ClearWaits();
-  }
-
   // Races on a clear road for the given number of steps, recording the
   // race as each step's poll finds it.
   std::vector<RaceValues> RaceOnAClearRoad(const std::string& startKeys, int steps) {

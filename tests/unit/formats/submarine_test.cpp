@@ -11,6 +11,7 @@
 #include "fixture_bank.h"
 #include "formats/game_speed.h"
 #include "scripted_console.h"
+#include "game_test.h"
 #include "scripted_student.h"
 
 namespace {
@@ -39,25 +40,7 @@ int RowOfPosition(int position) { return 4 * position + 6; }
 int CorrectRow() { return RowOfPosition(CorrectPosition()); }
 int WrongRow() { return RowOfPosition(CorrectPosition() % 3 + 1); }
 
-bool Contains(const std::vector<int>& waits, int wait) {
-  for (int w : waits) {
-    if (w == wait) return true;
-  }
-  return false;
-}
-
-class SubmarineTest : public ScriptedConsoleTest {
- protected:
-  void SetUp() override { FreshRun(); }
-
-  // A new run with the fixture bank; table-driven tests start each case with it.
-  void FreshRun() {
-    ScriptedConsoleTest::SetUp();
-    FillFeedbackTables(PraiseTable, ConsolationTable);
-    LoadFixtureBank();
-    keys.ClearWaits();
-  }
-};
+using SubmarineTest = GameTest;
 
 TEST_F(SubmarineTest, DivesSlowDownFromTheSpeedSetting) {
   struct Case {
