@@ -16,10 +16,11 @@ struct DataDirectory {
 };
 
 std::optional<DataDirectory> chosen;
+std::optional<std::string> overridden;  // the directories a test looks in instead
 
 std::vector<std::string> BuiltInDataDirectories() {
   std::vector<std::string> directories;
-  const std::string list = DRILLRUN_DATA_DIRS;
+  const std::string list = overridden.value_or(DRILLRUN_DATA_DIRS);
   std::size_t start = 0;
   while (start <= list.size()) {
     const std::size_t end = std::min(list.find(':', start), list.size());
@@ -76,6 +77,11 @@ std::string PlacesLookedIn() {
 std::string DataFilePath(const std::string& name) { return PathIn(ChosenDirectory().directory, name); }
 
 void ForgetDataDirectory() { chosen.reset(); }
+
+void OverrideDataDirectories(const std::optional<std::string>& directories) {
+  overridden = directories;
+  chosen.reset();
+}
 
 DataFile OpenDataFile(const std::string& name) {
   const std::string path = DataFilePath(name);

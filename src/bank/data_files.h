@@ -3,6 +3,7 @@
 // installed with.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "console/data_file.h"
@@ -19,6 +20,11 @@ std::string DataFilePath(const std::string& name);
 // Forgets the directory chosen by DataFilePath, so the next call looks
 // again. Only for tests that load banks from several directories.
 void ForgetDataDirectory();
+
+// For tests of a bank found nowhere: look in these directories (a
+// colon-separated list) instead of the built-in ones, until called with an
+// empty optional. Forgets the directory chosen before.
+void OverrideDataDirectories(const std::optional<std::string>& directories);
 
 // Opens a data file where DataFilePath says; a file that is not there ends
 // the run with error 2 and a message naming the places looked in.

@@ -4,7 +4,7 @@
 # the pane as the student would look at the terminal. run_one.sh sets
 # DRILLRUN, FIXTURE_DATA_DIR and BANK_DATA_DIR.
 #
-#   start_drillrun [--size COLSxROWS] [--default-bank] [NAME=VALUE ...]
+#   start_drillrun [--size COLSxROWS] [--default-bank | --no-data] [NAME=VALUE ...]
 #   send_text TEXT            type TEXT literally
 #   send_keys KEY ...         tmux key names: Enter Escape Up Down Left Right
 #                             Home End PPage NPage IC DC F1..F10 BSpace C-c C-z
@@ -94,12 +94,15 @@ start_drillrun() {
     case $1 in
       --size) size=$2; shift 2 ;;
       --default-bank) data=$BANK_DATA_DIR; shift ;;
+      --no-data) data=""; shift ;;
       *=*) program_env+=("$1"); shift ;;
       *) e2e_fail "start_drillrun: unknown argument $1" ;;
     esac
   done
   mkdir -p "$E2E_RUN_DIR"
-  cp "$data"/decodesq "$data"/DODUVID.* "$E2E_RUN_DIR"/ || e2e_fail "cannot copy the bank from $data"
+  if [ -n "$data" ]; then
+    cp "$data"/decodesq "$data"/DODUVID.* "$E2E_RUN_DIR"/ || e2e_fail "cannot copy the bank from $data"
+  fi
 
   # The program runs as a shell's foreground job, in its own process group
   # so Ctrl-C and Ctrl-Z reach it alone. The job's own shell records the

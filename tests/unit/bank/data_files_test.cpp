@@ -34,4 +34,15 @@ TEST_F(DataFilesTest, WithoutADecodeTableHereTheBuiltBankLoads) {
   for (int level = 1; level <= LevelCount; ++level) EXPECT_GT(QuestionBank.questionCount[level], 0);
 }
 
+TEST_F(DataFilesTest, ABankFoundNowhereEndsTheRunWithError2NamingTheFileAndThePlaces) {
+  const std::string nowhere = (dir.Path() / "no_bank_here").string();
+  OverrideDataDirectories(nowhere);
+  const ProgramEnd end = RunToProgramEnd(LoadDecodeTable);
+  OverrideDataDirectories(std::nullopt);
+  EXPECT_EQ(end.exitCode, 2);
+  EXPECT_NE(end.message.find("\"decodesq\""), std::string::npos) << end.message;
+  EXPECT_NE(end.message.find("the current directory"), std::string::npos) << end.message;
+  EXPECT_NE(end.message.find(nowhere), std::string::npos) << end.message;
+}
+
 }  // namespace
