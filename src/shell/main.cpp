@@ -1,10 +1,16 @@
 // drillrun: a self-adjusting drill in digital electronics, logic and
 // computer design, on an 80 x 25 text screen.
 #include <cstdio>
+#include <new>
 
 #include "console/console.h"
 #include "console/terminal_backend.h"
 #include "shell/startup.h"
+
+namespace {
+// The DOS run-time's number for a heap that cannot hold another record.
+constexpr int OutOfMemory = 203;
+}  // namespace
 
 int main() {
   ProgramEnd end{0, {}};
@@ -15,6 +21,8 @@ int main() {
       RunDrill();
     } catch (const ProgramEnd& programEnd) {
       end = programEnd;
+    } catch (const std::bad_alloc&) {
+      end = {OutOfMemory, "drillrun: out of memory while loading the question bank (error 203)"};
     }
   }  // the terminal is given back here, before any message is printed
   if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
