@@ -8,7 +8,7 @@
 #include "shell/startup.h"
 
 namespace {
-// The DOS run-time's number for a heap that cannot hold another record.
+// The number a run that runs out of memory (for a question record, say) ends with.
 constexpr int OutOfMemory = 203;
 }  // namespace
 
@@ -22,7 +22,7 @@ int main() {
     } catch (const ProgramEnd& programEnd) {
       end = programEnd;
     } catch (const std::bad_alloc&) {
-      end = {OutOfMemory, "drillrun: out of memory while loading the question bank (error 203)"};
+      end = {OutOfMemory, "drillrun: out of memory (error 203)"};
     }
   }  // the terminal is given back here, before any message is printed
   if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
