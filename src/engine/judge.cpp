@@ -117,10 +117,11 @@ void JudgeAnswer() {
     RecordWrongAnswer(record, level);
   }
 
+  // Scored before the completion check, so the final average counts the answer that completes the run.
+  UpdateScores();
   if (level == 4 && s.correctCount[4] >= QuestionBank.questionCount[4]) CompleteHardestLevel();
   ResetLevelWhenAllRight(level);
   ResetMissedWhenAllTried(level);
-  UpdateScores();
   MoveLevel();
 
   EndLine();

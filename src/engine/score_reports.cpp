@@ -28,7 +28,13 @@ void RevealSecretWords() {
 }
 }  // namespace
 
-long long ScorePercentage() { return std::llround(DrillState.overallScore * 100.0); }
+long long ScorePercentage() {
+  // overallScore holds its fraction in binary, so a half such as 23 of 40 (57.5) can fall a
+  // hair short of .5 and round down; no score of a run under 500 million answers comes this
+  // close to a half without being one.
+  constexpr double HalfMargin = 1e-9;
+  return std::llround(DrillState.overallScore * 100.0 + HalfMargin);
+}
 
 void ShowCurrentScore() {
   ClearScreen();

@@ -286,6 +286,15 @@ TEST_F(CompletionTest, ShowsTheFourScreensOfDesignProjects) {
   EXPECT_EQ(Row(6), "     multiprogramming throughput relative advantages of using");
 }
 
+TEST_F(CompletionTest, TheFinalAverageCountsTheCompletingAnswer) {
+  DrillState.totalCorrect = 1;
+  DrillState.totalAnswered = 2;
+  DrillState.overallScore = 0.5;
+  QueuePauseKeys(4);
+  RunUntilKeysRunOut(JudgeAnswer);
+  EXPECT_EQ(Row(9), "            Your AVERAGE percentage SCORE was: 67");
+}
+
 TEST_F(CompletionTest, EndsTheRunRevealingTheWords) {
   QueuePauseKeys(6);
   const ProgramEnd end = RunToProgramEnd(JudgeAnswer);

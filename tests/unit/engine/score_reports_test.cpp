@@ -21,7 +21,9 @@ TEST_F(ScoreReportsTest, PercentagesRoundHalvesUp) {
     int right, answered;
     long long percentage;
   };
-  const std::vector<Case> cases = {{0, 0, 0}, {2, 3, 67}, {1, 8, 13}, {5, 8, 63}, {3, 3, 100}};
+  const std::vector<Case> cases = {{0, 0, 0}, {2, 3, 67}, {1, 8, 13}, {5, 8, 63}, {3, 3, 100},
+                                     // halves that binary fractions hold a hair short
+                                     {23, 40, 58}, {29, 200, 15}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.right) + " of " + std::to_string(c.answered));
     SetScore(c.right, c.answered);
