@@ -22,7 +22,11 @@ void ShowHitExplosion(int column, int row) {
   }
   WaitMilliseconds(500);
   for (int i = 0; i < 400; ++i) {
-    MoveCursor(1 + RandomInt(80), 1 + RandomInt(25));
+    // Two statements, so the column is drawn before the row (the order of
+    // a call's arguments is unspecified).
+    const int goodColumn = 1 + RandomInt(80);
+    const int goodRow = 1 + RandomInt(25);
+    MoveCursor(goodColumn, goodRow);
     WriteText("GOOD");
   }
   WaitMilliseconds(100);

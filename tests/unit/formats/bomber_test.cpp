@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/drill_state.h"
@@ -321,5 +322,46 @@ TEST_F(BomberTest, SetUpShowsTheQuestionPlaneLandscapeAndAnswers) {
   int placed = 0;
   for (const DigitCell& cell : LandscapeDigits()) placed += cell.row != 0 ? 1 : 0;
   EXPECT_GE(placed, 1);
+}
+
+TEST_F(BomberTest, ExplosionScattersGoodsWithEachColumnDrawnBeforeItsRow) {
+  // A fresh backend seeds the same way each time: once to foresee the
+  // explosion's draws, once to run it.
+  std::vector<std::pair<int, int>> goods;
+  ScriptedPlatform foresight;
+  InstallPlatform(foresight);
+  ReseedRandom();
+  for (int i = 1; i <= 1000; ++i) {
+    if (i % 2 == 1) RandomInt(52);
+    RandomInt(11);
+    RandomInt(11);
+  }
+  for (int i = 0; i < 400; ++i) {
+    const int column = 1 + RandomInt(80);
+    goods.emplace_back(column, 1 + RandomInt(25));
+  }
+  ScriptedPlatform replay;
+  InstallPlatform(replay);
+  ReseedRandom();
+  ShowHitExplosion(40, 12);
+
+  // A GOOD stays whole unless a later one overlaps it, wraps into its row
+  // or scrolls the screen.
+  int checked = 0;
+  for (std::size_t i = goods.size(); i-- > 0 && checked < 10;) {
+    const auto [column, row] = goods[i];
+    bool whole = column <= 77;
+    for (std::size_t later = i + 1; later < goods.size(); ++later) {
+      const auto [laterColumn, laterRow] = goods[later];
+      const bool overlaps = laterRow == row && laterColumn > column - 4 && laterColumn < column + 4;
+      const bool wraps = laterColumn > 77 && (laterRow == row - 1 || laterRow == 25);
+      whole = whole && !overlaps && !wraps;
+    }
+    if (!whole) continue;
+    EXPECT_EQ(Cells(column, row, 4), "GOOD") << "column " << column << ", row " << row;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 10);
+  InstallPlatform(keys);
 }
 }  // namespace
