@@ -13,7 +13,7 @@ void ShowLaidOutText(const std::string& text) {
   std::string work = text + "Z0";
   // A blank between two Z's gives the line between them something to hold.
   for (std::size_t at = work.find("ZZ"); at != std::string::npos; at = work.find("ZZ")) {
-    work.insert(at + 1, " ");
+    work.insert(work.begin() + static_cast<std::ptrdiff_t>(at) + 1, ' ');
   }
   for (std::size_t at = work.find('Z'); at != std::string::npos; at = work.find('Z')) {
     WriteText(work.substr(0, at));
