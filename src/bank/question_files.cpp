@@ -20,8 +20,9 @@ QuestionGroup ReadGroup(DataFile& file, std::size_t questionsRead) {
   QuestionGroup group;
   for (std::string& line : group) {
     if (file.AtEnd()) {
-      EndWithMalformedData(file, "ends in group " + std::to_string(questionsRead + 1) +
-                                     " before its end group (a group whose fifth line starts with \"/*\")");
+      EndWithMalformedLine(file, file.LineNumber(),
+                           "the file ends in group " + std::to_string(questionsRead + 1) +
+                               " before its end group (a group whose fifth line starts with \"/*\")");
     }
     line = file.ReadLine();
     if (line.size() > MaxReadLength) line.resize(MaxReadLength);
@@ -44,6 +45,7 @@ void LoadLevel(int level) {
   std::vector<QuestionRecord>& records = QuestionBank.records[static_cast<std::size_t>(level)];
   records.clear();
   for (;;) {
+    const int groupLine = file.LineNumber();
     const QuestionGroup group = ReadGroup(file, records.size());
     if (IsEndGroup(group)) {
       CheckQuestionFileDigest(group[0], QuestionFileName(level));
@@ -51,9 +53,8 @@ void LoadLevel(int level) {
     }
     for (const std::string& line : group) FeedQuestionLine(line);
     if (records.size() == MaxQuestionsPerLevel) {
-      EndWithMalformedData(file, "more than " + std::to_string(MaxQuestionsPerLevel) +
-                                     " questions (a level holds at most " +
-                                     std::to_string(MaxQuestionsPerLevel) + ")");
+      EndWithMalformedLine(file, groupLine,
+                           "question " + std::to_string(MaxQuestionsPerLevel + 1) + " is one more than a level holds");
     }
     records.push_back(RecordOf(group));
   }

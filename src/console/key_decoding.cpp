@@ -9,6 +9,7 @@ namespace {
 constexpr std::uint8_t EnterCode = 13;
 constexpr std::uint8_t BackspaceCode = 8;
 constexpr std::uint8_t DeleteCharacter = 127;
+constexpr std::uint8_t CtrlAtScanCode = 3;
 
 // The scan code of an extended key, 0 when the key has none.
 std::uint8_t ScanCode(std::uint32_t functionKey) {
@@ -46,10 +47,14 @@ std::vector<std::uint8_t> DecodeFunctionKey(std::uint32_t functionKey) {
 std::vector<std::uint8_t> DecodeCharacter(std::uint32_t character) {
   if (character == '\n' || character == '\r') return {EnterCode};
   if (character == DeleteCharacter) return {BackspaceCode};
+  // Ctrl-@ arrives on the PC as an extended key, so a 0 is always followed by its second code.
+  if (character == 0) return {0, CtrlAtScanCode};
   if (character < 128) return {static_cast<std::uint8_t>(character)};
   // Typed text beyond ASCII (é, ½ ...) reaches the program as the code page
-  // 437 byte that shows it.
-  if (const auto code = Cp437ByteForGlyph(static_cast<char32_t>(character))) return {*code};
+  // 437 byte that shows it; a picture among the control codes (♪ is 13)
+  // must not act as Enter or Backspace, so only the upper half counts.
+  const auto code = Cp437ByteForGlyph(static_cast<char32_t>(character));
+  if (code && *code >= 128) return {*code};
   return {};
 }
 

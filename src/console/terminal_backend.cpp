@@ -4,6 +4,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,6 +28,8 @@ namespace {
 constexpr int EscapeDelayMilliseconds = 25;
 // How long one read may block, so a resume from Ctrl-Z is seen promptly.
 constexpr int InputSliceMilliseconds = 100;
+// Room for what the PC's keyboard buffer held: fifteen keys of two codes.
+constexpr std::size_t KeyBufferCodes = 30;
 
 // ---- what the signal handlers use; set up before curses starts
 
@@ -152,9 +155,20 @@ void DefineHomeAndEnd() {
 
 bool IsBlankGlyph(std::uint8_t code) { return code == ' ' || code == 0 || code == 255; }
 
+// The keyboard's terminal has gone (its window closed without a hang-up
+// reaching us): every read would fail at once.
+bool KeyboardHasGone() {
+  pollfd keyboard{STDIN_FILENO, POLLIN, 0};
+  return poll(&keyboard, 1, 0) == 1 && (keyboard.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 }  // namespace
 
 TerminalPlatform::TerminalPlatform() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    std::fprintf(stderr, "drillrun: needs a terminal for its keyboard and screen\n");
+    std::exit(EXIT_FAILURE);
+  }
   // The character type only: number formatting stays in the C locale.
   std::setlocale(LC_CTYPE, "");
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -248,15 +262,22 @@ bool TerminalPlatform::TakeInput(int timeoutMilliseconds) {
   wtimeout(stdscr, timeoutMilliseconds);
   wint_t value = 0;
   const int kind = wget_wch(stdscr, &value);
-  if (kind == ERR) return false;
+  if (kind == ERR) {
+    // Ends the run the way a hang-up does, instead of spinning on a dead keyboard.
+    if (KeyboardHasGone()) std::raise(SIGHUP);
+    return false;
+  }
   const bool isFunctionKey = kind == KEY_CODE_YES;
   if (isFunctionKey && value == KEY_RESIZE) {
     HandleResize();
     return true;
   }
-  for (const std::uint8_t code : DecodeKey({isFunctionKey, static_cast<std::uint32_t>(value)})) {
-    pendingCodes_.push_back(code);
+  const std::vector<std::uint8_t> codes = DecodeKey({isFunctionKey, static_cast<std::uint32_t>(value)});
+  if (pendingCodes_.size() + codes.size() > KeyBufferCodes) {
+    beep();  // a full buffer beeps and drops the key, as the PC's did
+    return true;
   }
+  pendingCodes_.insert(pendingCodes_.end(), codes.begin(), codes.end());
   return true;
 }
 
@@ -275,7 +296,7 @@ bool TerminalPlatform::WaitUntilLargeEnough() {
     // Keys typed now are dropped: they would answer a screen the student cannot see.
     wtimeout(stdscr, InputSliceMilliseconds);
     wint_t ignored = 0;
-    wget_wch(stdscr, &ignored);
+    if (wget_wch(stdscr, &ignored) == ERR && KeyboardHasGone()) std::raise(SIGHUP);
   }
   return waited;
 }

@@ -1,6 +1,8 @@
 // drillrun: a self-adjusting drill in digital electronics, logic and
 // computer design, on an 80 x 25 text screen.
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <new>
 
 #include "console/console.h"
@@ -23,6 +25,9 @@ int main() {
       end = programEnd;
     } catch (const std::bad_alloc&) {
       end = {OutOfMemory, "drillrun: out of memory (error 203)"};
+    } catch (const std::exception& error) {
+      // Never expected; caught so the terminal is still given back.
+      end = {EXIT_FAILURE, std::string("drillrun: internal error: ") + error.what()};
     }
   }  // the terminal is given back here, before any message is printed
   if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());

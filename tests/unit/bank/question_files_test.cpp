@@ -109,7 +109,7 @@ TEST_F(QuestionFilesTest, ThreeHundredQuestionsFitAndOneMoreIsRefused) {
   WriteBankWithLevel2(LevelFile(301));
   const ProgramEnd end = LoadExpectingEnd();
   EXPECT_EQ(end.exitCode, MalformedDataFile);
-  EXPECT_EQ(end.message, "drillrun: \"DODUVID.hfe\": more than 300 questions (a level holds at most 300)");
+  EXPECT_EQ(end.message, "drillrun: \"DODUVID.hfe\" line 1501: question 301 is one more than a level holds");
 }
 
 TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
@@ -118,12 +118,15 @@ TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
     std::string level2;
     std::string message;
   };
-  const std::string noEnd = "drillrun: \"DODUVID.hfe\": ends in group ";
+  const auto noEnd = [](int line, int group) {
+    return "drillrun: \"DODUVID.hfe\" line " + std::to_string(line) + ": the file ends in group " +
+           std::to_string(group);
+  };
   const std::string endGroup = " before its end group (a group whose fifth line starts with \"/*\")";
   const Case cases[] = {
-      {"no end group", NumberedQuestion(1) + NumberedQuestion(2), noEnd + "3" + endGroup},
-      {"ends inside a group", NumberedQuestion(1) + DosLines({"q", "a", "b"}), noEnd + "2" + endGroup},
-      {"an empty file", "", noEnd + "1" + endGroup},
+      {"no end group", NumberedQuestion(1) + NumberedQuestion(2), noEnd(11, 3) + endGroup},
+      {"ends inside a group", NumberedQuestion(1) + DosLines({"q", "a", "b"}), noEnd(9, 2) + endGroup},
+      {"an empty file", "", noEnd(1, 1) + endGroup},
       {"the end group first", EndGroupText() + NumberedQuestion(1) + EndGroupText(),
        "drillrun: \"DODUVID.hfe\": holds no questions (every level needs at least one)"},
   };

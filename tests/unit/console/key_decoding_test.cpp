@@ -63,6 +63,7 @@ TEST(KeyDecodingTest, EveryKeyReachesTheProgramAsItsDosCodes) {
       {"tilde", Character('~'), {'~'}},
       {"tab", Character('\t'), {9}},
       {"control code", Character(1), {1}},
+      {"Ctrl-@", Character(0), {0, 3}},
       {"e acute", Character(U'\u00E9'), {130}},
       {"capital C cedilla", Character(U'\u00C7'), {128}},
       {"one half", Character(U'\u00BD'), {171}},
@@ -71,6 +72,8 @@ TEST(KeyDecodingTest, EveryKeyReachesTheProgramAsItsDosCodes) {
       {"no such glyph: euro", Character(U'\u20AC'), {}},
       {"no such glyph: CJK", Character(U'\u4E2D'), {}},
       {"no-break space", Character(U'\u00A0'), {}},
+      {"a picture among the control codes: note", Character(U'\u266A'), {}},
+      {"a picture among the control codes: left arrow", Character(U'\u2190'), {}},
       {"resize", Function(KEY_RESIZE), {}},
       {"F11", Function(KEY_F(11)), {}},
       {"unknown key", Function(KEY_MOUSE), {}},
@@ -107,6 +110,9 @@ TEST(Cp437GlyphTest, AsciiStandInsArePrintableAndKeepAscii) {
   EXPECT_EQ(Cp437AsciiGlyph(255), ' ');
   EXPECT_EQ(Cp437AsciiGlyph(219), '#');
   EXPECT_EQ(Cp437AsciiGlyph(130), 'e');
+  EXPECT_EQ(Cp437AsciiGlyph(196), '-');  // single and double horizontal lines
+  EXPECT_EQ(Cp437AsciiGlyph(205), '=');
+  EXPECT_EQ(Cp437AsciiGlyph(204), '+');
 }
 
 TEST(Cp437GlyphTest, EveryVisibleGlyphIsDistinctSoTypedTextMapsBack) {
