@@ -50,7 +50,6 @@ struct BombHit {
 };
 BombHit Hit;
 
-const QuestionRecord& CurrentRecord() { return Question(DrillState.currentLevel, DrillState.currentQuestion); }
 
 // Nose (17), face (2), full block, lower half block, spade (6), blank,
 // three double angle quotes (174) and a blank.
@@ -162,9 +161,7 @@ void EndBomberQuestion() {
   SetCorrectDigit();
   DrillState.answerCorrect = Hit.digit == CorrectDigit;
   if (DrillState.answerCorrect) ShowHitExplosion(Hit.column, Hit.row);
-  ClearScreen();
-  MoveCursor(5, 10);
-  ShowLaidOutText("      " + DecodeLine(CurrentRecord().hint));
+  ShowHintAfterAnswer();
   EndLine();
   WriteText("Your response time was: ");
   WriteNumber(static_cast<long long>(100.0 / BomberStepDelay + 0.5));

@@ -11,8 +11,6 @@
 #include "shell/pause_prompt.h"
 
 namespace {
-const QuestionRecord& CurrentRecord() { return Question(DrillState.currentLevel, DrillState.currentQuestion); }
-
 void DrawQuestionScreen() {
   const QuestionRecord& record = CurrentRecord();
   ClearScreen();
@@ -37,9 +35,7 @@ void DrawQuestionScreen() {
 void AnswerWithDigit(int digit) {
   SetCorrectDigit();
   DrillState.answerCorrect = digit == CorrectDigit;
-  ClearScreen();
-  MoveCursor(5, 10);
-  ShowLaidOutText("      " + DecodeLine(CurrentRecord().hint));
+  ShowHintAfterAnswer();
   JudgeAnswer();
 }
 }  // namespace
@@ -76,4 +72,12 @@ void ShowHintScreen() {
   EndLine();
   PausePrompt();
   EndLine();
+}
+
+const QuestionRecord& CurrentRecord() { return Question(DrillState.currentLevel, DrillState.currentQuestion); }
+
+void ShowHintAfterAnswer() {
+  ClearScreen();
+  MoveCursor(5, 10);
+  ShowLaidOutText("      " + DecodeLine(CurrentRecord().hint));
 }

@@ -23,7 +23,6 @@ constexpr int CarRow = 5;
 constexpr int TrackRow = 24;
 constexpr int StartColumn = 40;
 
-const QuestionRecord& CurrentRecord() { return Question(DrillState.currentLevel, DrillState.currentQuestion); }
 
 void WriteLine(const char* text) {
   WriteText(text);
@@ -177,9 +176,7 @@ void RaceCarGame() {
     if (!AwaitRaceStart(startKey)) return;
     RunRace(startKey);
     DropWaitingKeys();
-    ClearScreen();
-    MoveCursor(5, 10);
-    ShowLaidOutText("      " + DecodeLine(CurrentRecord().hint));
+    ShowHintAfterAnswer();
     JudgeAnswer();
     DropWaitingKeys();
   }

@@ -44,7 +44,6 @@ struct AttackState {
   bool rowHoldsCorrectAnswer = false;
 };
 
-const QuestionRecord& CurrentRecord() { return Question(DrillState.currentLevel, DrillState.currentQuestion); }
 
 void WriteTextAt(int column, int row, const std::string& text) {
   MoveCursor(column, row);
@@ -198,9 +197,7 @@ void SubmarineGame() {
     DrillState.answerCorrect = false;
     SubKey = '?';
     if (!PlaySubmarineQuestion()) return;
-    ClearScreen();
-    MoveCursor(5, 10);
-    ShowLaidOutText("      " + DecodeLine(CurrentRecord().hint));
+    ShowHintAfterAnswer();
     ShowReflexSpeed();
     JudgeAnswer();
   }
