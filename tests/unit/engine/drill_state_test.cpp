@@ -6,9 +6,9 @@
 
 namespace {
 
-using DrillThresholdTest = ScriptedConsoleTest;
+using DrillStateTest = ScriptedConsoleTest;
 
-TEST_F(DrillThresholdTest, ThresholdStaysWithinItsRangeAndCentresOnPoint83) {
+TEST_F(DrillStateTest, ThresholdStaysWithinItsRangeAndCentresOnPoint83) {
   double sum = 0;
   constexpr int runs = 20000;
   for (int i = 0; i < runs; ++i) {
@@ -20,7 +20,7 @@ TEST_F(DrillThresholdTest, ThresholdStaysWithinItsRangeAndCentresOnPoint83) {
   EXPECT_NEAR(sum / runs, 0.83, 0.002);
 }
 
-TEST_F(DrillThresholdTest, TwoRunsStartedAtDifferentMomentsGetDifferentThresholds) {
+TEST_F(DrillStateTest, TwoRunsStartedAtDifferentMomentsGetDifferentThresholds) {
   ReseedRandom();
   DrawLevelThreshold();
   const double first = DrillState.levelThreshold;
