@@ -5,6 +5,11 @@
 DrillStateValues DrillState;
 std::string SecretWord;
 std::string OpenSecretWord;
+// Shown in the stored order until the first shuffle.
+std::array<int, 4> AnswerOrder{0, 1, 2, 3};
+int CorrectDigit;
+FeedbackTable PraiseTable;
+FeedbackTable ConsolationTable;
 
 void DrawLevelThreshold() {
   double sum = 0;

@@ -1,31 +1,46 @@
-// The student's progress in the run: levels, counters, scores, the level
-// threshold and the verdict a format hands to the judge.
+// The engine's state: the student's progress in the run (levels, counters,
+// scores, the level threshold, the verdict a format hands to the judge), the
+// secret words, the order of the answers shown and the feedback tables.
+// Start-up gives each its start value; the definitions carry none.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct DrillStateValues {
-  std::int32_t currentLevel = 1;   // level the next question is drawn from
-  std::int32_t previousLevel = 1;  // level of the question being judged
-  std::int32_t currentQuestion = 0;  // number of the question within its level
-  std::array<std::int32_t, 5> correctCount{};  // [1..4] right since the level's last full reset
-  std::array<std::int32_t, 5> missedCount{};   // [1..4] wrong since the level's last missed reset
-  std::int32_t totalCorrect = 0;
-  std::int32_t totalAnswered = 0;
-  bool answerCorrect = false;     // set by a format just before JudgeAnswer
-  double overallScore = 0;        // totalCorrect / totalAnswered
-  double recentCorrectWeight = 0;  // decaying sum of right answers
-  double recentAnswerWeight = 0;   // decaying count of answers
-  double recentScore = 0;
-  double levelThreshold = 0.83;   // drawn once per run
-  bool allHardestDone = false;    // every level-4 question answered right
+  std::int32_t currentLevel;     // level the next question is drawn from
+  std::int32_t previousLevel;    // level of the question being judged
+  std::int32_t currentQuestion;  // number of the question within its level
+  std::array<std::int32_t, 5> correctCount;  // [1..4] right since the level's last full reset
+  std::array<std::int32_t, 5> missedCount;   // [1..4] wrong since the level's last missed reset
+  std::int32_t totalCorrect;
+  std::int32_t totalAnswered;
+  bool answerCorrect;          // set by a format just before JudgeAnswer
+  double overallScore;         // totalCorrect / totalAnswered
+  double recentCorrectWeight;  // decaying sum of right answers
+  double recentAnswerWeight;   // decaying count of answers
+  double recentScore;          // recentCorrectWeight / recentAnswerWeight
+  double levelThreshold;       // drawn once per run
+  bool allHardestDone;         // every level-4 question answered right
 };
 
 extern DrillStateValues DrillState;
 // The two words the end of a completed run reveals.
 extern std::string SecretWord;
 extern std::string OpenSecretWord;
+// The open word while none has been given.
+inline constexpr std::string_view NoOpenSecretWord = "X";
+
+// AnswerOrder[p] (p = 1..3) is the stored answer shown at position p; index 0 unused.
+extern std::array<int, 4> AnswerOrder;
+// The position 1..3 that shows the correct answer (stored answer 1).
+extern int CorrectDigit;
+
+// Messages by level (1..4) and slot (1..8); index 0 unused.
+using FeedbackTable = std::array<std::array<std::string, 9>, 5>;
+extern FeedbackTable PraiseTable;
+extern FeedbackTable ConsolationTable;
 
 void DrawLevelThreshold();

@@ -1,8 +1,5 @@
 #include "engine/feedback_tables.h"
 
-FeedbackTable PraiseTable;
-FeedbackTable ConsolationTable;
-
 namespace {
 using LevelMessages = std::array<const char*, 8>;
 

@@ -6,11 +6,12 @@
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "console/waiting_keys.h"
+#include "engine/answer_list.h"
 #include "engine/design_suggestions.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
 #include "engine/score_reports.h"
-#include "engine/selection.h"
 #include "settings/screen_colours.h"
 #include "shell/integrity.h"
 #include "shell/pause_prompt.h"
@@ -91,15 +92,6 @@ void MoveLevel() {
   if (s.recentScore < s.levelThreshold && s.currentLevel > 1) s.currentLevel -= 1;
   if (s.recentScore > s.levelThreshold && s.currentLevel < 4) s.currentLevel += 1;
 }
-
-void ShowAnswers(const QuestionRecord& record) {
-  for (int p = 1; p <= 3; ++p) {
-    WriteNumber(p);
-    WriteText(": ");
-    WriteText(DecodeLine(StoredAnswer(record, AnswerOrder[p])));
-    EndLine();
-  }
-}
 }  // namespace
 
 void JudgeAnswer() {
@@ -142,7 +134,7 @@ void OfferQuestionReview(std::int32_t question, std::int32_t level) {
     ShowLaidOutText(DecodeLine(record.questionText));
     EndLine();
     EndLine();
-    ShowAnswers(record);
+    ListAnswers(record);
     PausePrompt();
 
     ClearScreen();
@@ -154,6 +146,6 @@ void OfferQuestionReview(std::int32_t question, std::int32_t level) {
     PausePrompt();
   }
   // The second code of an extended key would otherwise reach the next screen.
-  if (KeyWaiting()) ReadKey();
+  DropWaitingKey();
   ClearScreen();
 }

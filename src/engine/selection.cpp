@@ -7,9 +7,6 @@
 #include "engine/drill_state.h"
 #include "shell/integrity.h"
 
-std::array<int, 4> AnswerOrder{0, 1, 2, 3};
-int CorrectDigit = 1;
-
 namespace {
 bool IsOpen(const QuestionRecord& record) { return !record.answeredRight && !record.answeredWrong; }
 }  // namespace

@@ -2,14 +2,9 @@
 // which its answers are shown.
 #pragma once
 
-#include <array>
-
-// AnswerOrder[p] (p = 1..3) is the stored answer shown at position p; index 0 unused.
-extern std::array<int, 4> AnswerOrder;
-// The position 1..3 that shows the correct answer (stored answer 1).
-extern int CorrectDigit;
-
+// Draws the next open question of currentLevel into currentQuestion.
 void SelectQuestion();
+// Draws a new AnswerOrder, at every drawing of a question screen.
 void ShuffleAnswers();
 // CorrectDigit := the position p with AnswerOrder[p] = 1.
 void SetCorrectDigit();

@@ -1,23 +1,19 @@
 #include "formats/bomber.h"
 
-#include <array>
-#include <bitset>
-#include <cstdint>
 #include <utility>
 
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "engine/answer_list.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
-#include "engine/score_reports.h"
 #include "engine/selection.h"
+#include "formats/current_question.h"
 #include "formats/game_speed.h"
-#include "formats/multiple_choice.h"
-#include "shell/pause_prompt.h"
-
-std::string BomberSprite;
+#include "formats/game_state.h"
+#include "formats/hit_explosion.h"
 
 namespace {
 constexpr std::uint8_t FullBlock = 219;
@@ -28,32 +24,9 @@ constexpr std::int8_t IdleBombRow = 7;
 constexpr int GroundRow = 22;
 constexpr int FirstSurfaceRow = 7;
 
-// Milliseconds per step; recomputed from GameSpeed at every set-up and
-// slowed from pass to pass.
-std::int16_t BomberStepDelay = 1;
-// Cells of digits 1..3 in the current landscape (index 0 unused).
-std::array<std::int16_t, 4> DigitColumn{};
-std::array<std::int16_t, 4> DigitRow{};
-// Rows holding a digit in the current landscape, a quick test before the cell test.
-std::bitset<32> DigitRows;
-// A digit the current landscape did not place keeps the cell of an earlier
-// landscape (or none at all); it must not be hit there.
-std::array<bool, 4> DigitPlaced{};
-// Last key read, upper-cased; '#' makes the next set-up leave the format.
-std::uint8_t LastKey = '?';
-
-struct BombHit {
-  bool made = false;
-  std::int16_t column = 0;
-  std::int16_t row = 0;
-  std::int16_t digit = 0;
-};
-BombHit Hit;
-
-
 // Nose (17), face (2), full block, lower half block, spade (6), blank,
 // three double angle quotes (174) and a blank.
-void BuildBomberSprite() { BomberSprite = "\x11\x02\xDB\xDC\x06 \xAE\xAE\xAE "; }
+void BuildBomberSprite() { Bomber.sprite = "\x11\x02\xDB\xDC\x06 \xAE\xAE\xAE "; }
 
 void WriteAt(int column, int row, std::uint8_t code) {
   MoveCursor(column, row);
@@ -61,10 +34,7 @@ void WriteAt(int column, int row, std::uint8_t code) {
 }
 
 void SetUpBomberScreen() {
-  double slowness = 1.0 - GameSpeed;
-  slowness *= slowness;
-  slowness *= slowness;
-  BomberStepDelay = static_cast<std::int16_t>(400.0 * slowness + 1.0);
+  Bomber.stepDelay = static_cast<std::int16_t>(GameSpeedDelay(400.0, 4));
 
   const QuestionRecord& record = CurrentRecord();
   ClearScreen();
@@ -78,60 +48,56 @@ void SetUpBomberScreen() {
   for (int i = 1; i <= 3; ++i) {
     MoveCursor(1, 21 + i);
     EndLine();
-    WriteNumber(i);
-    WriteText(": ");
-    WriteText(DecodeLine(StoredAnswer(record, AnswerOrder[i])));
+    WriteAnswerLine(record, i);
   }
   DrawBomberTerrain();
   DrillState.answerCorrect = false;
-  Hit = BombHit{};
+  Bomber.hitMade = false;
+  Bomber.falling = false;
 }
 
 // The bomb stays under the plane's nose and falls one row per step,
 // blanking the cell it came from, so it leaves a channel through the ground.
-void DropBombOneRow(std::int16_t planeColumn, std::int8_t& bombRow, bool& falling) {
-  bombRow = static_cast<std::int8_t>(bombRow + 1);
-  if (DigitRows.test(static_cast<std::size_t>(bombRow))) {
+void DropBombOneRow() {
+  Bomber.bombRow = static_cast<std::int8_t>(Bomber.bombRow + 1);
+  if (Bomber.digitRows.test(static_cast<std::size_t>(Bomber.bombRow))) {
     for (std::int16_t digit = 1; digit <= 3; ++digit) {
-      if (DigitPlaced[digit] && bombRow == DigitRow[digit] && planeColumn == DigitColumn[digit]) {
-        Hit = BombHit{true, planeColumn, bombRow, digit};
-        falling = false;
+      if (Bomber.digitPlaced[digit] && Bomber.bombRow == Bomber.digitRow[digit] &&
+          Bomber.planeColumn == Bomber.digitColumn[digit]) {
+        Bomber.hitMade = true;
+        Bomber.hitColumn = Bomber.planeColumn;
+        Bomber.hitRow = Bomber.bombRow;
+        Bomber.hitDigit = digit;
+        Bomber.falling = false;
       }
     }
   }
-  WriteAt(planeColumn, bombRow, BombCharacter);
-  WriteAt(planeColumn + 1, bombRow - 1, ' ');
-  if (bombRow > GroundRow - 1) {
-    falling = false;
-    bombRow = IdleBombRow;
+  WriteAt(Bomber.planeColumn, Bomber.bombRow, BombCharacter);
+  WriteAt(Bomber.planeColumn + 1, Bomber.bombRow - 1, ' ');
+  if (Bomber.bombRow > GroundRow - 1) {
+    Bomber.falling = false;
+    Bomber.bombRow = IdleBombRow;
   }
 }
 
 // One flight from column 75 to column 2. False when H, S or # restarts the
-// question; Q ends the run inside FinishRun.
+// question; Q ends the run.
 bool FlyPass() {
-  std::int16_t planeColumn = PassStartColumn;
-  std::int8_t bombRow = IdleBombRow;
-  bool falling = false;
-  while (planeColumn > 1) {
-    WaitMilliseconds(BomberStepDelay);
-    if (falling) DropBombOneRow(planeColumn, bombRow, falling);
-    MoveCursor(planeColumn, PlaneRow);
-    WriteText(BomberSprite);
+  Bomber.planeColumn = PassStartColumn;
+  Bomber.bombRow = IdleBombRow;
+  Bomber.falling = false;
+  while (Bomber.planeColumn > 1) {
+    WaitMilliseconds(Bomber.stepDelay);
+    if (Bomber.falling) DropBombOneRow();
+    MoveCursor(Bomber.planeColumn, PlaneRow);
+    WriteText(Bomber.sprite);
     if (KeyWaiting()) {
-      LastKey = UpperCaseKey(ReadKey());
-      falling = true;
-      if (LastKey == 'H') {
-        ShowHintScreen();
-      } else if (LastKey == 'S') {
-        ShowCurrentScore();
-        PausePrompt();
-      } else if (LastKey == 'Q') {
-        FinishRun();
-      }
-      if (LastKey == 'H' || LastKey == 'S' || LastKey == '#') return false;
+      // Any key releases the bomb; a command key also restarts the question.
+      Bomber.lastKey = UpperCaseKey(ReadKey());
+      Bomber.falling = true;
+      if (ObeyCommandKey(Bomber.lastKey) != Command::None) return false;
     }
-    --planeColumn;
+    --Bomber.planeColumn;
   }
   MoveCursor(1, PlaneRow);
   WriteText(std::string(10, ' '));
@@ -141,9 +107,9 @@ bool FlyPass() {
 // Passes until one with a hit is over. False when the question must be set up again.
 bool FlyPassesUntilHit() {
   for (;;) {
-    if (Hit.made) return true;
+    if (Bomber.hitMade) return true;
     // Each pass is slower than the last until the delay reaches 150 ms.
-    if (BomberStepDelay < 150) BomberStepDelay = static_cast<std::int16_t>(BomberStepDelay * 1.2 + 0.5);
+    if (Bomber.stepDelay < 150) Bomber.stepDelay = static_cast<std::int16_t>(Bomber.stepDelay * 1.2 + 0.5);
     if (!FlyPass()) return false;
   }
 }
@@ -151,7 +117,7 @@ bool FlyPassesUntilHit() {
 // Set-up and passes until a hit; false when # leaves the format.
 bool PlayBomberQuestion() {
   for (;;) {
-    if (LastKey == '#') return false;
+    if (Bomber.lastKey == '#') return false;
     SetUpBomberScreen();
     if (FlyPassesUntilHit()) return true;
   }
@@ -159,12 +125,12 @@ bool PlayBomberQuestion() {
 
 void EndBomberQuestion() {
   SetCorrectDigit();
-  DrillState.answerCorrect = Hit.digit == CorrectDigit;
-  if (DrillState.answerCorrect) ShowHitExplosion(Hit.column, Hit.row);
+  DrillState.answerCorrect = Bomber.hitDigit == CorrectDigit;
+  if (DrillState.answerCorrect) ShowHitExplosion(Bomber.hitColumn, Bomber.hitRow);
   ShowHintAfterAnswer();
   EndLine();
   WriteText("Your response time was: ");
-  WriteNumber(static_cast<long long>(100.0 / BomberStepDelay + 0.5));
+  WriteNumber(static_cast<long long>(100.0 / Bomber.stepDelay + 0.5));
   EndLine();
   EndLine();
   JudgeAnswer();
@@ -173,7 +139,7 @@ void EndBomberQuestion() {
 
 void BomberGame() {
   BuildBomberSprite();
-  LastKey = '?';
+  Bomber.lastKey = '?';
   for (;;) {
     // SelectQuestion tests the integrity check before it draws.
     SelectQuestion();
@@ -184,8 +150,8 @@ void BomberGame() {
 
 void DrawBomberTerrain() {
   ReseedRandom();
-  DigitRows.reset();
-  DigitPlaced.fill(false);
+  Bomber.digitRows.reset();
+  Bomber.digitPlaced.fill(false);
   std::array<int, 4> placingOrder{0, 1, 2, 3};
   for (int i = 1; i <= 3; ++i) std::swap(placingOrder[i], placingOrder[1 + RandomInt(3)]);
 
@@ -200,10 +166,10 @@ void DrawBomberTerrain() {
       ++placed;
       const int digit = placingOrder[placed];
       WriteAt(x, surface, static_cast<std::uint8_t>('0' + digit));
-      DigitRows.set(static_cast<std::size_t>(surface));
-      DigitColumn[digit] = x;
-      DigitRow[digit] = surface;
-      DigitPlaced[digit] = true;
+      Bomber.digitRows.set(static_cast<std::size_t>(surface));
+      Bomber.digitColumn[digit] = x;
+      Bomber.digitRow[digit] = surface;
+      Bomber.digitPlaced[digit] = true;
     } else {
       WriteAt(x, surface, FullBlock);
     }

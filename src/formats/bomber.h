@@ -1,12 +1,8 @@
+// The bomber: a plane flies along row 6 over a landscape with the digits 1,
+// 2, 3 on its surface, and the digit a bomb lands on is the answer. Its
+// state is Bomber (formats/game_state.h).
 #pragma once
 
-#include <string>
-
-// The plane: nose first, then body, wings and a trailing blank that erases
-// its tail as it moves one column left. Built when the format is entered.
-extern std::string BomberSprite;
-
 void BomberGame();
+// Draws the landscape of the current question and places its digits.
 void DrawBomberTerrain();
-// The hit animation, shared by all three games.
-void ShowHitExplosion(int column, int row);

@@ -5,9 +5,8 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "formats/game_state.h"
 #include "settings/screen_colours.h"
-
-double GameSpeed = 0.5;
 
 namespace {
 struct SpeedName {
@@ -100,4 +99,14 @@ void ChooseGameSpeed() {
   GameSpeed = static_cast<double>(column - ScaleFirstColumn) / (ScaleLastColumn - ScaleFirstColumn);
   WaitMilliseconds(700);
   ApplyScreenColours();
+}
+
+double GameSpeedDelay(double longest, int power) {
+  // By squaring: the fourth power is the square squared, whose rounding the
+  // delay tables of the games rest on.
+  double factor = 1.0;
+  for (double base = 1.0 - GameSpeed; power > 0; power /= 2, base *= base) {
+    if (power % 2 == 1) factor *= base;
+  }
+  return longest * factor + 1.0;
 }

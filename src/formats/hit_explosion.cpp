@@ -1,7 +1,8 @@
+#include "formats/hit_explosion.h"
+
 #include <cstdint>
 
 #include "console/console.h"
-#include "formats/bomber.h"
 
 // Off-screen positions are ignored by the console, so near an edge a write
 // lands right after the previous one, wrapping or scrolling as text does.

@@ -4,11 +4,11 @@
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "engine/answer_list.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
-#include "engine/score_reports.h"
 #include "engine/selection.h"
-#include "shell/pause_prompt.h"
+#include "formats/current_question.h"
 
 namespace {
 void DrawQuestionScreen() {
@@ -24,12 +24,7 @@ void DrawQuestionScreen() {
   WriteText("Please enter choice 1, 2 or 3");
   EndLine();
   EndLine();
-  for (int p = 1; p <= 3; ++p) {
-    WriteNumber(p);
-    WriteText(": ");
-    WriteText(DecodeLine(StoredAnswer(record, AnswerOrder[p])));
-    EndLine();
-  }
+  ListAnswers(record);
 }
 
 void AnswerWithDigit(int digit) {
@@ -47,37 +42,13 @@ void MultipleChoiceDrill() {
     for (;;) {
       DrawQuestionScreen();
       const std::uint8_t key = UpperCaseKey(ReadKey());
-      if (key == '#') return;
-      if (key == 'H') {
-        ShowHintScreen();
-      } else if (key == 'S') {
-        ShowCurrentScore();
-        PausePrompt();
-      } else if (key == 'Q') {
-        FinishRun();
-      } else if (key >= '1' && key <= '3') {
+      const Command command = ObeyCommandKey(key);
+      if (command == Command::Leave) return;
+      // Any other key draws the screen again.
+      if (command == Command::None && key >= '1' && key <= '3') {
         AnswerWithDigit(key - '0');
         break;
       }
     }
   }
-}
-
-void ShowHintScreen() {
-  ClearScreen();
-  MoveCursor(1, 14);
-  WriteText("hint: ");
-  ShowLaidOutText(DecodeLine(CurrentRecord().hint));
-  EndLine();
-  EndLine();
-  PausePrompt();
-  EndLine();
-}
-
-const QuestionRecord& CurrentRecord() { return Question(DrillState.currentLevel, DrillState.currentQuestion); }
-
-void ShowHintAfterAnswer() {
-  ClearScreen();
-  MoveCursor(5, 10);
-  ShowLaidOutText("      " + DecodeLine(CurrentRecord().hint));
 }

@@ -6,23 +6,21 @@
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "console/waiting_keys.h"
+#include "engine/answer_list.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
-#include "engine/score_reports.h"
 #include "engine/selection.h"
-#include "formats/bomber.h"
+#include "formats/current_question.h"
 #include "formats/game_speed.h"
-#include "formats/multiple_choice.h"
-#include "shell/pause_prompt.h"
-
-RaceValues Race;
+#include "formats/game_state.h"
+#include "formats/hit_explosion.h"
 
 namespace {
 constexpr std::uint8_t CarCharacter = 178;  // dark shade
 constexpr int CarRow = 5;
 constexpr int TrackRow = 24;
 constexpr int StartColumn = 40;
-
 
 void WriteLine(const char* text) {
   WriteText(text);
@@ -54,9 +52,7 @@ void DrawRaceQuestionScreen() {
   for (int k = 1; k <= 3; ++k) {
     EndLine();
     EndLine();
-    WriteNumber(k);
-    WriteText(": ");
-    WriteText(DecodeLine(StoredAnswer(record, AnswerOrder[k])));
+    WriteAnswerLine(record, k);
   }
 }
 
@@ -66,19 +62,12 @@ bool AwaitRaceStart(std::uint8_t& startKey) {
   for (;;) {
     DrawRaceQuestionScreen();
     startKey = UpperCaseKey(ReadKey());
-    switch (startKey) {
-      case '#':
+    switch (ObeyCommandKey(startKey)) {
+      case Command::Leave:
         return false;
-      case 'H':
-        ShowHintScreen();
+      case Command::Redraw:
         break;
-      case 'S':
-        ShowCurrentScore();
-        PausePrompt();
-        break;
-      case 'Q':
-        FinishRun();
-      default:
+      case Command::None:
         return true;
     }
   }
@@ -154,17 +143,10 @@ void RunRace(std::uint8_t startKey) {
   DrillState.answerCorrect = false;
   SetCorrectDigit();
   ClearScreen();
-  double slowness = 1.0 - GameSpeed;
-  slowness *= slowness;
-  slowness *= slowness;
-  Race = RaceValues{StartColumn, StartColumn, startKey, 1.0 / 60, 400.0 * slowness + 1.0, false};
+  Race = RaceValues{StartColumn, StartColumn, startKey, 1.0 / 60, GameSpeedDelay(400.0, 4), false};
   MoveCursor(StartColumn, CarRow);
   WriteChar(CarCharacter);
   while (!Race.crashed) RaceStep();
-}
-
-void DropWaitingKeys() {
-  while (KeyWaiting()) ReadKey();
 }
 }  // namespace
 

@@ -4,26 +4,14 @@
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "console/waiting_keys.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
-#include "engine/score_reports.h"
 #include "engine/selection.h"
-#include "formats/bomber.h"
+#include "formats/current_question.h"
 #include "formats/game_speed.h"
-#include "formats/multiple_choice.h"
-#include "shell/pause_prompt.h"
-
-std::int16_t SeaPhase = 0;
-std::string TorpedoSprite;
-std::string SubHullSprite;
-std::string SubTowerSprite;
-
-std::int16_t SubAverageDelay = 1;
-std::int16_t SubReflexDelay = 1;
-std::int16_t SubStepDelay = 0;
-bool FirstAttempt = true;
-std::uint8_t SubKey = '?';
-std::array<std::int16_t, 4> AnswerRow{0, 10, 14, 18};
+#include "formats/game_state.h"
+#include "formats/hit_explosion.h"
 
 namespace {
 constexpr int SubColumn = 70;
@@ -32,49 +20,38 @@ constexpr int BottomRow = 25;
 constexpr int DiveSignRow = 3;
 constexpr std::int16_t TorpedoStartColumn = 69;
 constexpr int TorpedoColumnsPerStep = 6;
-
-// The attack being played.
-struct AttackState {
-  std::int16_t subRow = SeaRow;  // row of the hull
-  bool torpedoRunning = false;
-  std::int16_t torpedoRow = BottomRow;
-  std::int16_t torpedoColumn = TorpedoStartColumn;  // its first character
-  bool firstShot = true;
-  bool rowHoldsAnswer = false;
-  bool rowHoldsCorrectAnswer = false;
-};
-
+// The score's pause prompt stands two rows lower than in the other formats.
+constexpr int RowsBeforeScorePause = 2;
 
 void WriteTextAt(int column, int row, const std::string& text) {
   MoveCursor(column, row);
   WriteText(text);
 }
 
-void DropOneWaitingKey() {
-  if (KeyWaiting()) ReadKey();
-}
-
 // A delay of 0 runs the game as fast as the screen goes; the report then
 // shows the most it promises rather than dividing by zero.
 long long SpeedFromDelay(int delay) { return delay > 0 ? 1000 / delay : 1000; }
 
-std::int16_t BlendedDelay() { return static_cast<std::int16_t>(0.5 * SubReflexDelay + 0.5 * SubAverageDelay); }
+std::int16_t BlendedDelay() {
+  return static_cast<std::int16_t>(0.5 * Submarine.reflexDelay + 0.5 * Submarine.averageDelay);
+}
 
 // A dive is never faster than the one before; from 150 ms on it stays.
 void SlowDiveDown() {
-  if (SubStepDelay < 100) {
-    SubStepDelay = static_cast<std::int16_t>(SubStepDelay * 3 / 2);
-  } else if (SubStepDelay < 150) {
-    SubStepDelay = static_cast<std::int16_t>(SubStepDelay * 11 / 10);
+  std::int16_t& delay = Submarine.stepDelay;
+  if (delay < 100) {
+    delay = static_cast<std::int16_t>(delay * 3 / 2);
+  } else if (delay < 150) {
+    delay = static_cast<std::int16_t>(delay * 11 / 10);
   }
 }
 
-void BeginDive(AttackState& attack) {
+void BeginDive() {
   SlowDiveDown();
-  attack.subRow = SeaRow;
+  Submarine.subRow = SeaRow;
   WriteTextAt(SubColumn, BottomRow, std::string(7, ' '));
   WriteTextAt(SubColumn, DiveSignRow, "DIVE");
-  if (!attack.torpedoRunning) {
+  if (!Submarine.torpedoRunning) {
     DrawSeaLine();
     WaitMilliseconds(200);
     DrawSeaLine();
@@ -84,75 +61,64 @@ void BeginDive(AttackState& attack) {
   WaitMilliseconds(RandomInt(100));
 }
 
-void FireTorpedo(AttackState& attack) {
-  attack.torpedoRunning = true;
-  attack.torpedoRow = attack.subRow;
-  attack.rowHoldsAnswer = false;
-  for (int i = 1; i <= 3; ++i) attack.rowHoldsAnswer = attack.rowHoldsAnswer || AnswerRow[i] == attack.torpedoRow;
-  attack.rowHoldsCorrectAnswer = false;
-  if (attack.rowHoldsAnswer) {
-    SetCorrectDigit();
-    if (AnswerRow[CorrectDigit] == attack.torpedoRow) {
-      attack.rowHoldsCorrectAnswer = true;
-      // Only the first torpedo along an answer row counts for the judge.
-      if (FirstAttempt) DrillState.answerCorrect = true;
-    }
-    FirstAttempt = false;
+void FireTorpedo() {
+  Submarine.torpedoRunning = true;
+  Submarine.torpedoRow = Submarine.subRow;
+  Submarine.rowHoldsAnswer = false;
+  for (int i = 1; i <= 3; ++i) {
+    Submarine.rowHoldsAnswer = Submarine.rowHoldsAnswer || Submarine.answerRow[i] == Submarine.torpedoRow;
   }
-  attack.torpedoColumn = TorpedoStartColumn;
+  Submarine.rowHoldsCorrectAnswer = false;
+  if (Submarine.rowHoldsAnswer) {
+    SetCorrectDigit();
+    if (Submarine.answerRow[CorrectDigit] == Submarine.torpedoRow) {
+      Submarine.rowHoldsCorrectAnswer = true;
+      // Only the first torpedo along an answer row counts for the judge.
+      if (Submarine.firstAttempt) DrillState.answerCorrect = true;
+    }
+    Submarine.firstAttempt = false;
+  }
+  Submarine.torpedoColumn = TorpedoStartColumn;
 }
 
 // Reads the key of this step. True when the key ends the attack.
-bool HandleSubKey(AttackState& attack) {
-  SubKey = UpperCaseKey(ReadKey());
-  switch (SubKey) {
-    case '#':
-      return true;
-    case 'H':
-      ShowHintScreen();
-      DropOneWaitingKey();
-      return true;
-    case 'Q':
-      FinishRun();
-    case 'S':
-      ShowCurrentScore();
-      EndLine();
-      EndLine();
-      PausePrompt();
-      return true;
-    default:
-      FireTorpedo(attack);
-      return false;
+bool HandleSubKey() {
+  Submarine.key = UpperCaseKey(ReadKey());
+  if (ObeyCommandKey(Submarine.key, RowsBeforeScorePause) == Command::None) {
+    FireTorpedo();
+    return false;
   }
+  if (Submarine.key == 'H') DropWaitingKey();
+  return true;
 }
 
 // Six columns per step; the trailing blank erases the tail. True when the
 // torpedo hit the correct answer and the attack is over.
-bool RunTorpedo(AttackState& attack) {
+bool RunTorpedo() {
   for (int i = 0; i < TorpedoColumnsPerStep; ++i) {
-    WriteTextAt(attack.torpedoColumn, attack.torpedoRow, TorpedoSprite);
-    WriteTextAt(attack.torpedoColumn + 9, attack.torpedoRow, " ");
-    --attack.torpedoColumn;
+    WriteTextAt(Submarine.torpedoColumn, Submarine.torpedoRow, Submarine.torpedoSprite);
+    WriteTextAt(Submarine.torpedoColumn + 9, Submarine.torpedoRow, " ");
+    --Submarine.torpedoColumn;
   }
-  if (attack.torpedoColumn >= 2) return false;
+  if (Submarine.torpedoColumn >= 2) return false;
 
-  attack.torpedoRunning = false;
+  Submarine.torpedoRunning = false;
   // Keys typed during the run are not taken as shots.
-  while (KeyWaiting()) ReadKey();
-  if (!attack.rowHoldsAnswer) {
-    WriteTextAt(1, attack.torpedoRow, "<missed>           ");
+  DropWaitingKeys();
+  if (!Submarine.rowHoldsAnswer) {
+    WriteTextAt(1, Submarine.torpedoRow, "<missed>           ");
     return false;
   }
-  if (attack.firstShot) {
-    attack.firstShot = false;
-    SubReflexDelay = SubStepDelay;
+  if (Submarine.firstShot) {
+    Submarine.firstShot = false;
+    Submarine.reflexDelay = Submarine.stepDelay;
   }
-  if (attack.rowHoldsCorrectAnswer) {
-    ShowHitExplosion(4, attack.torpedoRow);
+  if (Submarine.rowHoldsCorrectAnswer) {
+    ShowHitExplosion(4, Submarine.torpedoRow);
     return true;
   }
-  WriteTextAt(1, attack.torpedoRow, "DUD... try again   ");
-  DropOneWaitingKey();
+  WriteTextAt(1, Submarine.torpedoRow, "DUD... try again   ");
+  DropWaitingKey();
   return false;
 }
 
@@ -169,33 +135,31 @@ void SetUpSubmarineScreen() {
 // Set-up and attacks until the correct answer is hit; false when # leaves the format.
 bool PlaySubmarineQuestion() {
   for (;;) {
-    if (SubKey == '#') return false;
+    if (Submarine.key == '#') return false;
     SetUpSubmarineScreen();
-    SubAverageDelay = BlendedDelay();
-    SubStepDelay = static_cast<std::int16_t>(SubAverageDelay * 2 / 3);
+    Submarine.averageDelay = BlendedDelay();
+    Submarine.stepDelay = static_cast<std::int16_t>(Submarine.averageDelay * 2 / 3);
     SubmarineAttack();
-    if (SubKey != 'H' && SubKey != 'S' && SubKey != '#') return true;
+    if (Submarine.key != 'H' && Submarine.key != 'S' && Submarine.key != '#') return true;
   }
 }
 }  // namespace
 
 void BuildSubmarineSprites() {
-  TorpedoSprite = std::string(5, '\xDC') + "*...";
-  SubHullSprite = "\x11\xDB\xDB\xDB\x10\x15";
-  SubTowerSprite = "  \xDC   ";
+  Submarine.torpedoSprite = std::string(5, '\xDC') + "*...";
+  Submarine.hullSprite = "\x11\xDB\xDB\xDB\x10\x15";
+  Submarine.towerSprite = "  \xDC   ";
 }
 
 void SubmarineGame() {
-  double slowness = 1.0 - GameSpeed;
-  slowness = slowness * slowness * slowness;
-  SubAverageDelay = static_cast<std::int16_t>(700.0 * slowness + 1.0);
-  SubReflexDelay = SubAverageDelay;
+  Submarine.averageDelay = static_cast<std::int16_t>(GameSpeedDelay(700.0, 3));
+  Submarine.reflexDelay = Submarine.averageDelay;
   for (;;) {
     // SelectQuestion tests the integrity check before it draws.
     SelectQuestion();
-    FirstAttempt = true;
+    Submarine.firstAttempt = true;
     DrillState.answerCorrect = false;
-    SubKey = '?';
+    Submarine.key = '?';
     if (!PlaySubmarineQuestion()) return;
     ShowHintAfterAnswer();
     ShowReflexSpeed();
@@ -204,33 +168,36 @@ void SubmarineGame() {
 }
 
 void SubmarineAttack() {
-  AttackState attack;
-  SubStepDelay = static_cast<std::int16_t>(SubStepDelay / 2);
+  Submarine.torpedoRunning = false;
+  Submarine.firstShot = true;
+  Submarine.torpedoRow = BottomRow;
+  Submarine.torpedoColumn = TorpedoStartColumn;
+  Submarine.stepDelay = static_cast<std::int16_t>(Submarine.stepDelay / 2);
   for (;;) {
-    BeginDive(attack);
-    while (attack.subRow <= BottomRow) {
-      WaitMilliseconds(SubStepDelay);
-      WriteTextAt(SubColumn, attack.subRow, SubHullSprite);
-      WriteTextAt(SubColumn, attack.subRow - 1, SubTowerSprite);
-      WriteTextAt(SubColumn, attack.subRow - 2, std::string(6, ' '));
+    BeginDive();
+    while (Submarine.subRow <= BottomRow) {
+      WaitMilliseconds(Submarine.stepDelay);
+      WriteTextAt(SubColumn, Submarine.subRow, Submarine.hullSprite);
+      WriteTextAt(SubColumn, Submarine.subRow - 1, Submarine.towerSprite);
+      WriteTextAt(SubColumn, Submarine.subRow - 2, std::string(6, ' '));
       // Restores the waves the submarine has blanked on row 5.
-      if (attack.subRow % 5 == 0) DrawSeaLine();
+      if (Submarine.subRow % 5 == 0) DrawSeaLine();
       // Keys are not read while a torpedo runs.
-      if (!attack.torpedoRunning && KeyWaiting() && HandleSubKey(attack)) return;
-      ++attack.subRow;
-      if (attack.torpedoRunning && RunTorpedo(attack)) return;
+      if (!Submarine.torpedoRunning && KeyWaiting() && HandleSubKey()) return;
+      ++Submarine.subRow;
+      if (Submarine.torpedoRunning && RunTorpedo()) return;
     }
-    WriteTextAt(SubColumn, attack.subRow - 2, std::string(6, ' '));
+    WriteTextAt(SubColumn, Submarine.subRow - 2, std::string(6, ' '));
   }
 }
 
 void ShowReflexSpeed() {
   EndLine();
   WriteText("Your reflex speed was: ");
-  WriteNumber(SpeedFromDelay(SubReflexDelay));
+  WriteNumber(SpeedFromDelay(Submarine.reflexDelay));
   WriteText(" (1000 maximum possible)");
   EndLine();
-  // The divisor is what becomes SubAverageDelay at the next set-up.
+  // The divisor is what becomes the average delay at the next set-up.
   WriteText("Weighted average speed: ");
   WriteNumber(SpeedFromDelay(BlendedDelay()));
   EndLine();
@@ -239,15 +206,15 @@ void ShowReflexSpeed() {
 void DrawSeaLine() {
   for (int column = 1; column <= 80; ++column) {
     MoveCursor(column, SeaRow);
-    WriteChar((column + SeaPhase) % 2 != 0 ? '/' : '\\');
+    WriteChar((column + Submarine.seaPhase) % 2 != 0 ? '/' : '\\');
   }
-  SeaPhase = static_cast<std::int16_t>(SeaPhase + 1);
+  Submarine.seaPhase = static_cast<std::int16_t>(Submarine.seaPhase + 1);
 }
 
 void ListSubmarineAnswers() {
   const QuestionRecord& record = CurrentRecord();
   for (int i = 1; i <= 3; ++i) {
-    AnswerRow[i] = static_cast<std::int16_t>(4 * i + 6);
-    WriteTextAt(1, AnswerRow[i], DecodeLine(StoredAnswer(record, AnswerOrder[i])));
+    Submarine.answerRow[i] = static_cast<std::int16_t>(4 * i + 6);
+    WriteTextAt(1, Submarine.answerRow[i], DecodeLine(StoredAnswer(record, AnswerOrder[i])));
   }
 }

@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 
-std::int16_t ColourChoice = 31;
+std::int16_t ColourChoice;
 
 namespace {
 constexpr int White = 15;

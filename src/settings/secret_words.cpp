@@ -11,8 +11,6 @@
 
 namespace {
 constexpr std::size_t WordLimit = 248;
-// The open word's start value: no word given yet.
-constexpr std::string_view NoOpenWord = "X";
 
 void WriteLines(std::initializer_list<std::string_view> lines) {
   for (const std::string_view line : lines) {
@@ -61,7 +59,7 @@ void EnterSecretWord() {
 
 void EnterOpenSecretWord() {
   ClearScreen();
-  if (OpenSecretWord != NoOpenWord) {
+  if (OpenSecretWord != NoOpenSecretWord) {
     WriteLines({"Your secret word has already been given and cannot be",
                 "changed until the next run of this program.  This was",
                 "done so that people cannot change the word, once you", "have entered it."});

@@ -1,11 +1,12 @@
 #include "shell/pause_prompt.h"
 
 #include "console/console.h"
+#include "console/waiting_keys.h"
 
 void PausePrompt() {
   WriteText("Please press any key to continue:");
   ReadKey();
   // The second code of an extended key goes with the first.
-  if (KeyWaiting()) ReadKey();
+  DropWaitingKey();
   ClearScreen();
 }

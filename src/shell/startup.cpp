@@ -5,7 +5,7 @@
 #include "console/console.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
-#include "formats/game_speed.h"
+#include "formats/game_state.h"
 #include "formats/submarine.h"
 #include "settings/screen_colours.h"
 #include "shell/format_menu.h"
@@ -16,10 +16,10 @@
 void SetStartValues() {
   GameSpeed = 0.5;
   ColourChoice = 31;
-  SeaPhase = 0;
+  Submarine.seaPhase = 0;
   SecretWord = "NO SECRET WORD HAS BEEN GIVEN";
   DrillState.allHardestDone = false;
-  OpenSecretWord = "X";
+  OpenSecretWord = NoOpenSecretWord;
   BuildSubmarineSprites();
   DrillState.overallScore = 0;
 }

@@ -1,13 +1,15 @@
 #include "scripted_console.h"
 
+#include "engine/drill_state.h"
 #include "shell/integrity.h"
 #include "shell/startup.h"
 
 void ScriptedConsoleTest::SetUp() {
   InstallPlatform(keys);
-  ReseedRandom();
   SetStartValues();
   ResetDrillCounters();
+  ReseedRandom();
+  DrawLevelThreshold();
   ResetIntegrityCheck();
 }
 

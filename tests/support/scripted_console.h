@@ -13,7 +13,8 @@
 
 class ScriptedConsoleTest : public ::testing::Test {
  protected:
-  // Installs the backend and gives every shared value its start value.
+  // Installs the backend and gives every shared value its start value, as
+  // start-up does.
   void SetUp() override;
 
   // Row text (1-based) with trailing blanks dropped.

@@ -50,11 +50,4 @@ class DrillTest : public ScriptedConsoleTest {
     InstallMemoryBank({0, 6, 6, 6, 6});
     DrillState.levelThreshold = 0.83;
   }
-
-  // Cells of a row from a column on, as text.
-  static std::string TextAt(int column, int row, int length) {
-    std::string text;
-    for (int c = column; c < column + length && c <= Screen::Columns; ++c) text += static_cast<char>(CellAt(c, row).code);
-    return text;
-  }
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "drill_test_bank.h"
+#include "screen_reading.h"
 #include "engine/judge.h"
 #include "engine/selection.h"
 #include "shell/startup.h"
@@ -124,7 +125,7 @@ TEST_F(JudgeTest, AMissShowsAnswerOneAndAConsolationInTheStudentsColours) {
   EXPECT_EQ(Row(10), "You missed this question.");
   EXPECT_EQ(CellAt(1, 10).attribute, Attention);
   const std::string answerLine = "The answer was: " + record.answers[0] + " ";
-  EXPECT_EQ(TextAt(1, 11, static_cast<int>(answerLine.size())), answerLine);
+  EXPECT_EQ(Cells(1, 11, static_cast<int>(answerLine.size())), answerLine);
   EXPECT_EQ(CellAt(static_cast<int>(answerLine.size()), 11).attribute, Attention);
   EXPECT_TRUE(IsAnyOf(Row(12), ConsolationTable[1])) << Row(12);
   EXPECT_EQ(CellAt(1, 12).attribute, StudentColours);

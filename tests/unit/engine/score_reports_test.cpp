@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "drill_test_bank.h"
+#include "screen_reading.h"
 #include "engine/score_reports.h"
 #include "shell/screen_texts.h"
 
@@ -38,7 +39,7 @@ TEST_F(ScoreReportsTest, FinishRunShowsTheAverageThenTheReleaseScreen) {
   SetScore(5, 8);
   RunUntilKeysRunOut(FinishRun);
   EXPECT_EQ(Row(9), "            Your AVERAGE percentage SCORE was: 63");
-  EXPECT_EQ(TextAt(1, 10, 44), "                     Thanks for practicing. ");
+  EXPECT_EQ(Cells(1, 10, 44), "                     Thanks for practicing. ");
   for (int row : {1, 11, 12, 13, 14, 15, 16}) EXPECT_EQ(Row(row), "") << row;
   EXPECT_EQ(Row(17), std::string(18, ' ') + "Please press any key to continue:");
 

@@ -10,8 +10,11 @@
 #include "engine/selection.h"
 #include "fixture_bank.h"
 #include "formats/game_speed.h"
-#include "scripted_console.h"
+#include "formats/game_state.h"
+#include "formats/hit_explosion.h"
 #include "game_test.h"
+#include "screen_reading.h"
+#include "scripted_console.h"
 #include "scripted_student.h"
 
 namespace {
@@ -65,20 +68,6 @@ int CorrectPosition() {
     if (AnswerOrder[p] == 1) return p;
   }
   return 0;
-}
-
-int RowShowing(const std::string& text) {
-  for (int row = 1; row <= 25; ++row) {
-    if (TheScreen().RowText(row).find(text) != std::string::npos) return row;
-  }
-  return 0;
-}
-
-// The text of count cells from (column, row) on, blanks included.
-std::string Cells(int column, int row, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text.push_back(static_cast<char>(TheScreen().At(column + i, row).code));
-  return text;
 }
 
 class BomberTest : public GameTest {
@@ -256,25 +245,23 @@ TEST_F(BomberTest, DigitNotPlacedInThisLandscapeCannotBeHitAtItsOldCell) {
   EXPECT_FALSE(ScreenShows("Your response time was: "));
 }
 
-TEST_F(BomberTest, HintAndScoreRedrawTheSameQuestionWithANewLandscape) {
+// The same question after H or S is a shared rule of every format; the new
+// landscape is the bomber's own. The up arrow's second code is "H".
+TEST_F(BomberTest, HintAndScoreBringANewLandscape) {
   struct Case {
     std::string keys;
     std::string shown;
   };
-  for (const Case& c : {Case{"H", "hint: "}, Case{"h", "hint: "}, Case{"S", "Your current percentage score is: 0"},
+  for (const Case& c : {Case{"H", "hint: "}, Case{"S", "Your current percentage score is: 0"},
                         Case{ExtendedKey(72), "hint: "}}) {
     SCOPED_TRACE(testing::Message() << "keys " << c.keys);
     FreshRun();
-    std::string questionRow;
     std::string landscapeBefore;
-    std::int32_t question = 0;
     ScriptedStudent student(keys);
     student
         .When(
             [&] {
-              questionRow = TheScreen().RowText(2);
               landscapeBefore = LandscapeText();
-              question = DrillState.currentQuestion;
               return true;
             },
             c.keys)
@@ -284,22 +271,8 @@ TEST_F(BomberTest, HintAndScoreRedrawTheSameQuestionWithANewLandscape) {
 
     EXPECT_EQ(student.StepsTaken(), 3u);
     EXPECT_EQ(TheScreen().RowText(1), "[H:hint S:Score Q:Quit #:Game]   Question:");
-    EXPECT_EQ(TheScreen().RowText(2), questionRow);
-    EXPECT_EQ(DrillState.currentQuestion, question);
     EXPECT_NE(LandscapeText(), landscapeBefore);
-    EXPECT_EQ(DrillState.totalAnswered, 0);
   }
-}
-
-TEST_F(BomberTest, HashReturnsToTheMenuAndQEndsTheRun) {
-  keys.QueueKey('#');
-  BomberGame();
-  EXPECT_EQ(keys.KeysLeft(), 0u);
-  EXPECT_EQ(DrillState.totalAnswered, 0);
-
-  keys.QueueKeys("q    ");
-  EXPECT_EQ(RunToProgramEnd(BomberGame).exitCode, 0);
-  EXPECT_EQ(DrillState.totalAnswered, 0);
 }
 
 TEST_F(BomberTest, SetUpShowsTheQuestionPlaneLandscapeAndAnswers) {
@@ -309,7 +282,7 @@ TEST_F(BomberTest, SetUpShowsTheQuestionPlaneLandscapeAndAnswers) {
 
   EXPECT_EQ(TheScreen().RowText(1), "[H:hint S:Score Q:Quit #:Game]   Question:");
   // The plane's text runs past column 80 onto the start of row 7.
-  EXPECT_EQ(Cells(75, 6, 6) + Cells(1, 7, 4), BomberSprite);
+  EXPECT_EQ(Cells(75, 6, 6) + Cells(1, 7, 4), Bomber.sprite);
   for (int p = 1; p <= 3; ++p) EXPECT_EQ(TheScreen().RowText(22 + p).substr(0, 3), std::to_string(p) + ": ");
   // Solid ground from the surface down to row 22, digits only on the surface.
   for (int column = 5; column <= 80; ++column) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/game_state.h"
 #include "scripted_console.h"
 
 namespace {

@@ -7,8 +7,6 @@
 
 namespace {
 
-const std::string Prompt = "Please press any key to continue:";
-
 class MultipleChoiceTest : public DrillTest {
  protected:
   static std::string Shown(int position) {
@@ -84,34 +82,14 @@ TEST_F(MultipleChoiceTest, KeysOpenTheHintAndTheScoreOrRedrawTheQuestion) {
   }
 }
 
-TEST_F(MultipleChoiceTest, AfterTheHintOrScoreTheSameQuestionComesBack) {
-  for (const char* keyPresses : {"hk", "sk"}) {
-    SCOPED_TRACE(keyPresses);
-    SetUp();
-    keys.QueueKeys(keyPresses);
-    RunUntilKeysRunOut(MultipleChoiceDrill);
-    const int question = DrillState.currentQuestion;
-    EXPECT_EQ(Row(1), "[H:hint S:Score Q:quit #:Game]   Question:");
-    EXPECT_EQ(Row(3), "question 1." + std::to_string(question));
-    EXPECT_EQ(DrillState.totalAnswered, 0);
-  }
-}
-
-TEST_F(MultipleChoiceTest, QuitEndsTheRunWithoutTheWords) {
-  for (bool pageDown : {false, true}) {
-    SCOPED_TRACE(pageDown ? "Page Down" : "q");
-    SetUp();
-    if (pageDown) {
-      keys.QueueExtendedKey(81);
-    } else {
-      keys.QueueKey('q');
-    }
-    keys.QueueExtendedKey(72);
-    keys.QueueExtendedKey(72);
-    EXPECT_EQ(RunToProgramEnd(MultipleChoiceDrill).exitCode, 0);
-    EXPECT_EQ(keys.KeysLeft(), 0u);
-    EXPECT_EQ(Dump().find("Secret Word"), std::string::npos);
-  }
+// The second code of Page Down is "Q".
+TEST_F(MultipleChoiceTest, PageDownEndsTheRun) {
+  keys.QueueExtendedKey(81);
+  keys.QueueExtendedKey(72);
+  keys.QueueExtendedKey(72);
+  EXPECT_EQ(RunToProgramEnd(MultipleChoiceDrill).exitCode, 0);
+  EXPECT_EQ(keys.KeysLeft(), 0u);
+  EXPECT_EQ(Dump().find("Secret Word"), std::string::npos);
 }
 
 TEST_F(MultipleChoiceTest, HashReturnsAndTheDrillGoesOnWhereItWas) {
@@ -126,22 +104,6 @@ TEST_F(MultipleChoiceTest, HashReturnsAndTheDrillGoesOnWhereItWas) {
   MultipleChoiceDrill();
   EXPECT_EQ(DrillState.totalAnswered, 1);
   EXPECT_EQ(DrillState.currentLevel, level);
-}
-
-TEST_F(MultipleChoiceTest, TheHintScreenShowsTheHintAtRow14) {
-  DrillState.currentLevel = 2;
-  DrillState.currentQuestion = 3;
-  RunUntilKeysRunOut(ShowHintScreen);
-  for (int row = 1; row <= 13; ++row) EXPECT_EQ(Row(row), "") << row;
-  EXPECT_EQ(Row(14), "hint: hint 2.3");
-  EXPECT_EQ(Row(15), "");
-  EXPECT_EQ(Row(16), "");
-  EXPECT_EQ(Row(17), Prompt);
-
-  keys.QueueKey('k');
-  ShowHintScreen();
-  EXPECT_EQ(TheScreen().CursorColumn(), 1);
-  EXPECT_EQ(TheScreen().CursorRow(), 2);
 }
 
 }  // namespace

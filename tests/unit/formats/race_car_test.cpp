@@ -10,18 +10,14 @@
 #include "engine/selection.h"
 #include "fixture_bank.h"
 #include "formats/game_speed.h"
-#include "scripted_console.h"
+#include "formats/game_state.h"
 #include "game_test.h"
+#include "screen_reading.h"
+#include "scripted_console.h"
 #include "scripted_student.h"
 
 namespace {
 constexpr std::uint8_t Car = 178;
-
-std::string Cells(int column, int row, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text.push_back(static_cast<char>(TheScreen().At(column + i, row).code));
-  return text;
-}
 
 // Puts a character in the car's row, as if it had risen there from the track.
 void PlaceOnCarRow(int column, std::uint8_t code) {
@@ -33,13 +29,6 @@ void PlaceOnCarRow(int column, std::uint8_t code) {
 void ClearCarRow() {
   TheScreen().MoveCursor(1, 5);
   TheScreen().Write(std::string(80, ' '));
-}
-
-int RowStartingWith(const std::string& text) {
-  for (int row = 1; row <= 25; ++row) {
-    if (TheScreen().RowText(row).rfind(text, 0) == 0) return row;
-  }
-  return 0;
 }
 
 class RaceCarTest : public GameTest {
@@ -180,11 +169,9 @@ TEST_F(RaceCarTest, WhatTheCarHitsDecidesTheAnswer) {
   }
 }
 
-TEST_F(RaceCarTest, QuestionScreenListsTheAnswersAndHashLeaves) {
+TEST_F(RaceCarTest, QuestionScreenListsTheAnswersToRemember) {
   keys.QueueKey('#');
   RaceCarGame();
-  EXPECT_EQ(keys.Waits().size(), 0u) << "no race was run";
-  EXPECT_EQ(DrillState.totalAnswered, 0);
 
   const int begin = RowStartingWith("Press any key to begin.  (Use the arrow keys to steer)");
   ASSERT_GT(begin, 0);
@@ -201,37 +188,4 @@ TEST_F(RaceCarTest, QuestionScreenListsTheAnswersAndHashLeaves) {
   EXPECT_EQ(TheScreen().RowText(question - 2), "#: to change the game format: MultCh, Sub, Bomber, RaceCar");
 }
 
-TEST_F(RaceCarTest, HintAndScoreShowTheSameQuestionAgain) {
-  struct Case {
-    char key;
-    int row;
-    std::string shown;
-  };
-  for (const Case& c : {Case{'h', 14, "hint: "}, Case{'S', 8, "Your current percentage score is: 0"}}) {
-    SCOPED_TRACE(testing::Message() << "key " << c.key);
-    FreshRun();
-    keys.QueueKey(static_cast<std::uint8_t>(c.key));
-    std::int32_t question = 0;
-    ScriptedStudent student(keys);
-    student
-        .When(
-            [&] {
-              question = DrillState.currentQuestion;
-              return TheScreen().RowText(c.row).rfind(c.shown, 0) == 0;
-            },
-            " ")
-        .When([] { return ScreenShows("Press any key to begin."); }, "#");
-    RaceCarGame();
-    EXPECT_EQ(student.StepsTaken(), 2u);
-    EXPECT_EQ(DrillState.currentQuestion, question);
-    EXPECT_EQ(keys.Waits().size(), 0u) << "no race was run";
-    EXPECT_EQ(DrillState.totalAnswered, 0);
-  }
-}
-
-TEST_F(RaceCarTest, QEndsTheRun) {
-  keys.QueueKeys("Q    ");
-  EXPECT_EQ(RunToProgramEnd(RaceCarGame).exitCode, 0);
-  EXPECT_EQ(DrillState.totalAnswered, 0);
-}
 }  // namespace

@@ -16,16 +16,10 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "console/scripted_backend.h"
+#include "screen_reading.h"
 
 // The two codes of an arrow or function key.
 inline std::string ExtendedKey(std::uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
-
-inline bool ScreenShows(const std::string& text) {
-  for (int row = 1; row <= Screen::Rows; ++row) {
-    if (TheScreen().RowText(row).find(text) != std::string::npos) return true;
-  }
-  return false;
-}
 
 inline bool Anytime() { return true; }
 

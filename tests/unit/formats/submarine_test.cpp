@@ -10,8 +10,10 @@
 #include "engine/selection.h"
 #include "fixture_bank.h"
 #include "formats/game_speed.h"
-#include "scripted_console.h"
+#include "formats/game_state.h"
 #include "game_test.h"
+#include "screen_reading.h"
+#include "scripted_console.h"
 #include "scripted_student.h"
 
 namespace {
@@ -23,12 +25,6 @@ const std::string Dud = "DUD... try again   ";
 const std::string Missed = "<missed>           ";
 
 bool HullAt(int row) { return TheScreen().At(70, row).code == HullNose; }
-
-std::string Cells(int column, int row, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text.push_back(static_cast<char>(TheScreen().At(column + i, row).code));
-  return text;
-}
 
 int CorrectPosition() {
   for (int p = 1; p <= 3; ++p) {
@@ -58,7 +54,7 @@ TEST_F(SubmarineTest, DivesSlowDownFromTheSpeedSetting) {
     student.StopWhen([&] { return keys.Waits().size() == waits; });
     RunUntilKeysRunOut(SubmarineGame);
 
-    EXPECT_EQ(SubAverageDelay, c.averageDelay);
+    EXPECT_EQ(Submarine.averageDelay, c.averageDelay);
     ASSERT_EQ(keys.Waits().size(), waits);
     for (std::size_t dive = 0; dive < c.diveDelays.size(); ++dive) {
       const int* w = &keys.Waits()[dive * WaitsPerDive];
@@ -81,7 +77,7 @@ TEST_F(SubmarineTest, ScreenSeaAndSubmarineAtTheStartOfADive) {
                 "Press a key to fire torpedo    [S:score H:Hint Q:Quit #:Game]    Question:");
       const QuestionRecord& record = Question(DrillState.currentLevel, DrillState.currentQuestion);
       for (int p = 1; p <= 3; ++p) {
-        EXPECT_EQ(AnswerRow[p], RowOfPosition(p));
+        EXPECT_EQ(Submarine.answerRow[p], RowOfPosition(p));
         EXPECT_EQ(TheScreen().RowText(RowOfPosition(p)), DecodeLine(StoredAnswer(record, AnswerOrder[p])));
       }
     }
@@ -93,9 +89,9 @@ TEST_F(SubmarineTest, ScreenSeaAndSubmarineAtTheStartOfADive) {
 
   // The hull on row 5 is covered at once by the sea; the tower shows on row 4.
   std::string sea;
-  for (int column = 1; column <= 80; ++column) sea += (column + SeaPhase - 1) % 2 != 0 ? '/' : '\\';
+  for (int column = 1; column <= 80; ++column) sea += (column + Submarine.seaPhase - 1) % 2 != 0 ? '/' : '\\';
   EXPECT_EQ(TheScreen().RowText(5), sea);
-  EXPECT_EQ(Cells(70, 4, 6), SubTowerSprite);
+  EXPECT_EQ(Cells(70, 4, 6), Submarine.towerSprite);
   EXPECT_EQ(Cells(70, 3, 6), std::string(6, ' '));  // "DIVE" blinked off
   // The last dive's hull (row 25) and tower (row 24) are gone.
   EXPECT_EQ(Cells(70, 24, 6), std::string(6, ' '));
@@ -119,7 +115,7 @@ TEST_F(SubmarineTest, ReflexSpeedPullsTheNextQuestionsSpeedTowardsIt) {
         if (text.rfind("Your reflex speed was: ", 0) == 0) reflexLines.push_back(text);
         if (text.rfind("Weighted average speed: ", 0) == 0) averageLines.push_back(text);
       }
-      averageDelays.push_back(SubAverageDelay);
+      averageDelays.push_back(Submarine.averageDelay);
       if (reflexLines.size() == 4) throw ScriptExhausted{};
       keys.QueueKey(' ');  // past the judge's offer to show the question again
       firedAtRow10 = false;
@@ -178,7 +174,7 @@ TEST_F(SubmarineTest, TorpedoOutcomeDependsOnTheRowAndOnlyTheFirstAnswerRowCount
       } else if (phase == 1 && (Cells(1, firstRow, 19) == Dud || Cells(1, firstRow, 19) == Missed)) {
         shown = Cells(1, firstRow, 19);
         restOfRow = Cells(20, firstRow, 59);
-        firstAttempt = FirstAttempt;
+        firstAttempt = Submarine.firstAttempt;
         phase = 2;
       } else if (phase == 2 && HullAt(CorrectRow())) {
         keys.QueueKey('F');
@@ -248,17 +244,6 @@ TEST_F(SubmarineTest, HintAndScoreAfterADudRedrawTheQuestionAndKeepTheMiss) {
   }
 }
 
-TEST_F(SubmarineTest, HashReturnsToTheMenuAndQEndsTheRun) {
-  keys.QueueKey('#');
-  SubmarineGame();
-  EXPECT_EQ(keys.KeysLeft(), 0u);
-  EXPECT_EQ(DrillState.totalAnswered, 0);
-
-  keys.QueueKeys("Q    ");
-  EXPECT_EQ(RunToProgramEnd(SubmarineGame).exitCode, 0);
-  EXPECT_EQ(DrillState.totalAnswered, 0);
-}
-
 TEST_F(SubmarineTest, ReflexReportDividesByTheDelaysAndShowsTheMaximumForZero) {
   struct Case {
     std::int16_t reflex, average;
@@ -266,8 +251,8 @@ TEST_F(SubmarineTest, ReflexReportDividesByTheDelaysAndShowsTheMaximumForZero) {
   };
   for (const Case& c : {Case{43, 88, "23", "15"}, Case{1, 1, "1000", "1000"}, Case{2, 6, "500", "250"},
                         Case{0, 0, "1000", "1000"}, Case{0, 3, "1000", "1000"}}) {
-    SubReflexDelay = c.reflex;
-    SubAverageDelay = c.average;
+    Submarine.reflexDelay = c.reflex;
+    Submarine.averageDelay = c.average;
     ClearScreen();
     ShowReflexSpeed();
     EXPECT_EQ(TheScreen().RowText(1), "");
@@ -279,7 +264,7 @@ TEST_F(SubmarineTest, ReflexReportDividesByTheDelaysAndShowsTheMaximumForZero) {
 
 TEST_F(SubmarineTest, EachSeaLineFlipsThePattern) {
   for (std::int16_t phase : {std::int16_t{0}, std::int16_t{32767}}) {
-    SeaPhase = phase;
+    Submarine.seaPhase = phase;
     DrawSeaLine();
     const std::string first = TheScreen().RowText(5);
     DrawSeaLine();

@@ -6,7 +6,7 @@
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
 #include "fixture_bank.h"
-#include "formats/game_speed.h"
+#include "formats/game_state.h"
 #include "formats/submarine.h"
 #include "scripted_console.h"
 #include "settings/screen_colours.h"
@@ -41,9 +41,9 @@ TEST_F(StartUpTest, ShowsTheScreensLoadsTheBankAndWaitsBelowTheInstructions) {
   EXPECT_EQ(ColourChoice, 31);
   EXPECT_EQ(SecretWord, "NO SECRET WORD HAS BEEN GIVEN");
   EXPECT_EQ(OpenSecretWord, "X");
-  EXPECT_EQ(SubHullSprite, "\x11\xdb\xdb\xdb\x10\x15");
-  EXPECT_EQ(SubTowerSprite, "  \xdc   ");
-  EXPECT_EQ(TorpedoSprite, "\xdc\xdc\xdc\xdc\xdc*...");
+  EXPECT_EQ(Submarine.hullSprite, "\x11\xdb\xdb\xdb\x10\x15");
+  EXPECT_EQ(Submarine.towerSprite, "  \xdc   ");
+  EXPECT_EQ(Submarine.torpedoSprite, "\xdc\xdc\xdc\xdc\xdc*...");
   EXPECT_EQ(PraiseTable[2][1], "ok");
   EXPECT_GE(DrillState.levelThreshold, 0.53);
   EXPECT_LE(DrillState.levelThreshold, 1.13);

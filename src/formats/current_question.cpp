@@ -1,0 +1,47 @@
+#include "formats/current_question.h"
+
+#include "bank/decode_table.h"
+#include "bank/question_bank.h"
+#include "bank/text_layout.h"
+#include "console/console.h"
+#include "engine/drill_state.h"
+#include "engine/score_reports.h"
+#include "shell/pause_prompt.h"
+
+const QuestionRecord& CurrentRecord() { return Question(DrillState.currentLevel, DrillState.currentQuestion); }
+
+Command ObeyCommandKey(std::uint8_t key, int rowsBeforeScorePause) {
+  switch (key) {
+    case 'H':
+      ShowHintScreen();
+      return Command::Redraw;
+    case 'S':
+      ShowCurrentScore();
+      for (int i = 0; i < rowsBeforeScorePause; ++i) EndLine();
+      PausePrompt();
+      return Command::Redraw;
+    case 'Q':
+      FinishRun();
+    case '#':
+      return Command::Leave;
+    default:
+      return Command::None;
+  }
+}
+
+void ShowHintScreen() {
+  ClearScreen();
+  MoveCursor(1, 14);
+  WriteText("hint: ");
+  ShowLaidOutText(DecodeLine(CurrentRecord().hint));
+  EndLine();
+  EndLine();
+  PausePrompt();
+  EndLine();
+}
+
+void ShowHintAfterAnswer() {
+  ClearScreen();
+  MoveCursor(5, 10);
+  ShowLaidOutText("      " + DecodeLine(CurrentRecord().hint));
+}
