@@ -74,6 +74,12 @@ class BomberTest : public GameTest {
  protected:
   // Presses H (and a key for the hint's pause) for a new landscape.
   void AskForNewLandscape() { keys.QueueKeys("H "); }
+  // At the hint screen's pause, presses the key that ends it.
+  bool LeaveHintScreen() {
+    if (!ScreenShows("hint: ")) return false;
+    keys.QueueKey(' ');
+    return true;
+  }
 };
 
 TEST_F(BomberTest, PassesSlowDownUntilTheStepDelayReaches150) {
@@ -122,10 +128,7 @@ TEST_F(BomberTest, BombReleasedOverADigitLandsOnItAndIsJudgedByItsPosition) {
         if (ScreenShows("Your response time was: ")) throw ScriptExhausted{};
         return;
       }
-      if (ScreenShows("hint: ")) {
-        keys.QueueKey(' ');
-        return;
-      }
+      if (LeaveHintScreen()) return;
       if (PassBegins()) {
         const Landscape digits = LandscapeDigits();
         target = c.aimAtCorrect ? CorrectPosition() : CorrectPosition() % 3 + 1;
@@ -165,11 +168,7 @@ TEST_F(BomberTest, HashAfterAHitLeavesBeforeTheQuestionEnds) {
   DigitCell cell;
   bool released = false;
   WatchLikeAStudent(keys, [&] {
-    if (keys.KeysLeft() > 0) return;
-    if (ScreenShows("hint: ")) {
-      keys.QueueKey(' ');
-      return;
-    }
+    if (keys.KeysLeft() > 0 || LeaveHintScreen()) return;
     if (!released && PassBegins()) {
       const Landscape digits = LandscapeDigits();
       cell = digits[CorrectPosition()];
@@ -200,11 +199,7 @@ TEST_F(BomberTest, DigitNotPlacedInThisLandscapeCannotBeHitAtItsOldCell) {
   DigitCell staleCell;
   bool released = false;
   WatchLikeAStudent(keys, [&] {
-    if (keys.KeysLeft() > 0) return;
-    if (ScreenShows("hint: ")) {
-      keys.QueueKey(' ');
-      return;
-    }
+    if (keys.KeysLeft() > 0 || LeaveHintScreen()) return;
     if (released) {
       if (PassBegins()) throw ScriptExhausted{};
       return;
