@@ -5,10 +5,14 @@
 #include "console/console.h"
 #include "engine/drill_state.h"
 
+std::string ShownAnswer(const QuestionRecord& record, int position) {
+  return DecodeLine(StoredAnswer(record, AnswerOrder[position]));
+}
+
 void WriteAnswerLine(const QuestionRecord& record, int position) {
   WriteNumber(position);
   WriteText(": ");
-  WriteText(DecodeLine(StoredAnswer(record, AnswerOrder[position])));
+  WriteText(ShownAnswer(record, position));
 }
 
 void ListAnswers(const QuestionRecord& record) {

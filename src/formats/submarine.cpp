@@ -5,6 +5,7 @@
 #include "bank/text_layout.h"
 #include "console/console.h"
 #include "console/waiting_keys.h"
+#include "engine/answer_list.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
 #include "engine/selection.h"
@@ -215,6 +216,6 @@ void ListSubmarineAnswers() {
   const QuestionRecord& record = CurrentRecord();
   for (int i = 1; i <= 3; ++i) {
     Submarine.answerRow[i] = static_cast<std::int16_t>(4 * i + 6);
-    WriteTextAt(1, Submarine.answerRow[i], DecodeLine(StoredAnswer(record, AnswerOrder[i])));
+    WriteTextAt(1, Submarine.answerRow[i], ShownAnswer(record, i));
   }
 }
