@@ -3,8 +3,6 @@
 #include "console/console.h"
 
 DrillStateValues DrillState;
-std::string SecretWord;
-std::string OpenSecretWord;
 
 void DrawLevelThreshold() {
   double sum = 0;

@@ -24,8 +24,5 @@ struct DrillStateValues {
 };
 
 extern DrillStateValues DrillState;
-// The two words the end of a completed run reveals.
-extern std::string SecretWord;
-extern std::string OpenSecretWord;
 
 void DrawLevelThreshold();

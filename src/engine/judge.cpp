@@ -6,14 +6,14 @@
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "console/integrity.h"
+#include "console/pause_prompt.h"
 #include "engine/design_suggestions.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
 #include "engine/score_reports.h"
 #include "engine/selection.h"
 #include "settings/screen_colours.h"
-#include "shell/integrity.h"
-#include "shell/pause_prompt.h"
 
 namespace {
 // Blinking black on light grey: the colours of every attention line.

@@ -4,8 +4,8 @@
 
 #include "bank/question_bank.h"
 #include "console/console.h"
+#include "console/integrity.h"
 #include "engine/drill_state.h"
-#include "shell/integrity.h"
 
 std::array<int, 4> AnswerOrder{0, 1, 2, 3};
 int CorrectDigit = 1;

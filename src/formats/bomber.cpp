@@ -9,13 +9,13 @@
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "console/pause_prompt.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
 #include "engine/score_reports.h"
 #include "engine/selection.h"
 #include "formats/game_speed.h"
 #include "formats/multiple_choice.h"
-#include "shell/pause_prompt.h"
 
 std::string BomberSprite;
 

@@ -4,11 +4,11 @@
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "console/pause_prompt.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
 #include "engine/score_reports.h"
 #include "engine/selection.h"
-#include "shell/pause_prompt.h"
 
 namespace {
 void DrawQuestionScreen() {

@@ -4,6 +4,7 @@
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "console/pause_prompt.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
 #include "engine/score_reports.h"
@@ -11,7 +12,6 @@
 #include "formats/bomber.h"
 #include "formats/game_speed.h"
 #include "formats/multiple_choice.h"
-#include "shell/pause_prompt.h"
 
 std::int16_t SeaPhase = 0;
 std::string TorpedoSprite;

@@ -1,6 +1,5 @@
 #include "scripted_console.h"
 
-#include "shell/integrity.h"
 #include "shell/startup.h"
 
 void ScriptedConsoleTest::SetUp() {
@@ -8,7 +7,7 @@ void ScriptedConsoleTest::SetUp() {
   ReseedRandom();
   SetStartValues();
   ResetDrillCounters();
-  ResetIntegrityCheck();
+  StartIntegrityCheck();
 }
 
 std::string ScriptedConsoleTest::Dump() {

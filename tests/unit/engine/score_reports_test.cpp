@@ -1,8 +1,9 @@
 #include <vector>
 
 #include "drill_test_bank.h"
+#include "engine/release_screen.h"
 #include "engine/score_reports.h"
-#include "shell/screen_texts.h"
+#include "settings/secret_words.h"
 
 namespace {
 
