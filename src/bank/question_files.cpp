@@ -3,7 +3,7 @@
 #include "bank/data_files.h"
 #include "bank/question_bank.h"
 #include "console/console.h"
-#include "shell/integrity.h"
+#include "console/integrity.h"
 
 namespace {
 

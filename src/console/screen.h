@@ -50,7 +50,6 @@ class Screen {
   // Shown modulo 8.
   void SetBackgroundColour(int colour);
   const Attribute& CurrentAttribute() const { return current_; }
-  void SetAttribute(const Attribute& attribute) { current_ = attribute; }
 
   // Removes the cursor's row; the rows below move up, row 25 is blanked
   // in the current colours. The cursor stays where it is.

@@ -3,8 +3,6 @@
 #include "console/console.h"
 
 DrillStateValues DrillState;
-std::string SecretWord;
-std::string OpenSecretWord;
 // Shown in the stored order until the first shuffle.
 std::array<int, 4> AnswerOrder{0, 1, 2, 3};
 int CorrectDigit;

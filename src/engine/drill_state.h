@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 struct DrillStateValues {
   std::int32_t currentLevel;     // level the next question is drawn from
@@ -27,12 +26,6 @@ struct DrillStateValues {
 };
 
 extern DrillStateValues DrillState;
-// The two words the end of a completed run reveals.
-extern std::string SecretWord;
-extern std::string OpenSecretWord;
-// The open word while none has been given.
-inline constexpr std::string_view NoOpenSecretWord = "X";
-
 // AnswerOrder[p] (p = 1..3) is the stored answer shown at position p; index 0 unused.
 extern std::array<int, 4> AnswerOrder;
 // The position 1..3 that shows the correct answer (stored answer 1).

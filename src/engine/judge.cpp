@@ -8,13 +8,13 @@
 #include "console/console.h"
 #include "console/waiting_keys.h"
 #include "engine/answer_list.h"
+#include "console/integrity.h"
+#include "console/pause_prompt.h"
 #include "engine/design_suggestions.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
 #include "engine/score_reports.h"
 #include "settings/screen_colours.h"
-#include "shell/integrity.h"
-#include "shell/pause_prompt.h"
 
 namespace {
 // Blinking black on light grey: the colours of every attention line.

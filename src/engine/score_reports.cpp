@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "console/console.h"
+#include "console/integrity.h"
+#include "console/pause_prompt.h"
 #include "engine/drill_state.h"
-#include "shell/integrity.h"
-#include "shell/pause_prompt.h"
-#include "shell/title_screens.h"
+#include "engine/release_screen.h"
+#include "settings/secret_words.h"
 
 namespace {
 void EndLines(int count) {

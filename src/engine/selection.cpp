@@ -4,8 +4,8 @@
 
 #include "bank/question_bank.h"
 #include "console/console.h"
+#include "console/integrity.h"
 #include "engine/drill_state.h"
-#include "shell/integrity.h"
 
 namespace {
 bool IsOpen(const QuestionRecord& record) { return !record.answeredRight && !record.answeredWrong; }

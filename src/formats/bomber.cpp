@@ -6,6 +6,7 @@
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "console/pause_prompt.h"
 #include "engine/answer_list.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"

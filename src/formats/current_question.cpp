@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "engine/drill_state.h"
 #include "engine/score_reports.h"
-#include "shell/pause_prompt.h"
+#include "console/pause_prompt.h"
 
 const QuestionRecord& CurrentRecord() { return Question(DrillState.currentLevel, DrillState.currentQuestion); }
 

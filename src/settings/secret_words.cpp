@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "engine/drill_state.h"
+#include "console/pause_prompt.h"
 #include "settings/access_code.h"
-#include "shell/pause_prompt.h"
+
+std::string SecretWord;
+std::string OpenSecretWord;
 
 namespace {
 constexpr std::size_t WordLimit = 248;

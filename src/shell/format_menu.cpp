@@ -99,11 +99,3 @@ void DispatchFormatChoice(char letter) {
     if (entry.letter == letter) entry.operation();
   }
 }
-
-void RunMainLoop() {
-  for (;;) {
-    ShowFormatMenu();
-    EndLine();
-    DispatchFormatChoice(FormatChoice);
-  }
-}

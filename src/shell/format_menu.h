@@ -1,4 +1,4 @@
-// The drill-format menu and the main loop that dispatches its letters.
+// The drill-format menu and the operations its letters name.
 #pragma once
 
 // The letter accepted by the last menu: one of S, C, M, A, B, R, U, H.
@@ -7,4 +7,3 @@ extern char FormatChoice;
 void ShowFormatMenu();
 // Runs the operation the letter names; any other letter does nothing.
 void DispatchFormatChoice(char letter);
-[[noreturn]] void RunMainLoop();

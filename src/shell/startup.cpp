@@ -3,14 +3,17 @@
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "console/console.h"
+#include "console/integrity.h"
+#include "console/pause_prompt.h"
+#include "engine/design_suggestions.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
+#include "engine/release_screen.h"
 #include "formats/game_state.h"
 #include "formats/submarine.h"
 #include "settings/screen_colours.h"
+#include "settings/secret_words.h"
 #include "shell/format_menu.h"
-#include "shell/integrity.h"
-#include "shell/pause_prompt.h"
 #include "shell/title_screens.h"
 
 void SetStartValues() {
@@ -34,10 +37,17 @@ void ResetDrillCounters() {
   DrillState.recentAnswerWeight = 0;
 }
 
+void StartIntegrityCheck() {
+  ResetIntegrityCheck();
+  RegisterTitleScreenTexts();
+  RegisterReleaseScreenTexts();
+  RegisterDesignSuggestionTexts();
+}
+
 void StartUp() {
   SetStartValues();
   ReseedRandom();
-  ResetIntegrityCheck();
+  StartIntegrityCheck();
   SetEscapeMarker();
   LoadDecodeTable();
   ClearScreen();
@@ -59,5 +69,9 @@ void StartUp() {
 
 void RunDrill() {
   StartUp();
-  RunMainLoop();
+  for (;;) {
+    ShowFormatMenu();
+    EndLine();
+    DispatchFormatChoice(FormatChoice);
+  }
 }

@@ -7,6 +7,9 @@
 void SetStartValues();
 // Counters, level and recent weights back to the start of a run.
 void ResetDrillCounters();
+// The integrity check afresh, with every table of texts that WriteTextLine
+// may write handed to it; tests call it too.
+void StartIntegrityCheck();
 // The whole start-up sequence up to and including its last pause prompt.
 void StartUp();
 // Start-up, then the menu loop for ever; the run ends inside what it calls.

@@ -1,14 +1,8 @@
-// The title, release and start-instruction screens, and the line writers
-// they share with the judge.
+// The title and start-instruction screens that open the run (the release
+// screen between them is the engine's, which shows it again at the end).
 #pragma once
 
-#include <string>
-
-// One blank, the text, a line end; the text also feeds the integrity check.
-void WriteTextLine(const std::string& text);
-// Three blanks, then WriteTextLine: the text starts after four blanks.
-void WriteBannerLine(const std::string& text);
-
 void ShowTitleScreen();
-void ShowReleaseScreen();
 void ShowStartInstructions();
+// Hands the two screens' texts to the integrity check (start-up).
+void RegisterTitleScreenTexts();

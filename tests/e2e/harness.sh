@@ -116,8 +116,17 @@ set -m
   bash -c 'echo \$\$ > "\$0"; exec "\$@"' $(e2e_quote "$E2E_PID_FILE" env -i "${program_env[@]}" "$DRILLRUN")
   echo "\$?" > $(e2e_quote "$E2E_STATUS_FILE.new") )
 job=\$?
+# Ctrl-Z stops the job's shell at once, but the program only once its
+# handler has given the terminal back: wait for that (a few seconds at most).
+program_stopped() {
+  for _ in \$(seq 100); do
+    case \$(sed 's/.*) //' /proc/\$(cat $(e2e_quote "$E2E_PID_FILE"))/stat 2>/dev/null) in T*) return ;; esac
+    sleep 0.05
+  done
+}
 continue_job() {
   if [ "\$job" -eq 148 ]; then
+    program_stopped
     stty -a > $(e2e_quote "$E2E_STTY_STOPPED")
     echo $(e2e_quote "$E2E_STOPPED_MARK")
     read -r _

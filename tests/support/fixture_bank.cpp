@@ -3,7 +3,7 @@
 #include "bank/data_files.h"
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
-#include "shell/integrity.h"
+#include "console/integrity.h"
 
 ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& directory)
     : previous_(std::filesystem::current_path()) {

@@ -1,7 +1,6 @@
 #include "scripted_console.h"
 
 #include "engine/drill_state.h"
-#include "shell/integrity.h"
 #include "shell/startup.h"
 
 void ScriptedConsoleTest::SetUp() {
@@ -10,7 +9,7 @@ void ScriptedConsoleTest::SetUp() {
   ResetDrillCounters();
   ReseedRandom();
   DrawLevelThreshold();
-  ResetIntegrityCheck();
+  StartIntegrityCheck();
 }
 
 std::string ScriptedConsoleTest::Dump() {

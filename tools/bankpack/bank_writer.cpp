@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "shell/text_digest.h"
+#include "console/text_digest.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "bank_test_files.h"
+#include "console/integrity.h"
+#include "console/text_digest.h"
 #include "fixture_bank.h"
 #include "scripted_console.h"
-#include "shell/integrity.h"
-#include "shell/text_digest.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
+#include "console/integrity.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
 #include "scripted_console.h"
-#include "shell/integrity.h"
 
 // Every byte but the grave accent is a leaf at depth 8. Bits are taken from
 // the lowest up, so byte c ends at node 256 + (c with its bits reversed).

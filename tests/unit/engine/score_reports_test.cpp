@@ -1,9 +1,10 @@
 #include <vector>
 
 #include "drill_test_bank.h"
+#include "engine/release_screen.h"
 #include "screen_reading.h"
 #include "engine/score_reports.h"
-#include "shell/screen_texts.h"
+#include "settings/secret_words.h"
 
 namespace {
 

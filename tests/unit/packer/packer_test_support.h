@@ -14,7 +14,7 @@
 
 #include "bankpack/bank_packer.h"
 #include "bankpack/line_decoder.h"
-#include "shell/text_digest.h"
+#include "console/text_digest.h"
 
 namespace packer_test {
 

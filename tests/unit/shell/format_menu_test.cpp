@@ -4,7 +4,6 @@
 
 #include "console/console.h"
 #include "scripted_console.h"
-#include "shell/pause_prompt.h"
 
 namespace {
 
@@ -62,24 +61,6 @@ TEST_F(FormatMenuTest, AnExtendedKeysSecondCodeIsReadAsALetter) {
   keys.QueueKeys("b");
   ShowFormatMenu();
   EXPECT_EQ(FormatChoice, 'B');
-}
-
-TEST_F(FormatMenuTest, PausePromptTakesAnExtendedKeyWhole) {
-  MoveCursor(10, 12);
-  keys.QueueExtendedKey(72);
-  keys.QueueKeys("x");
-  PausePrompt();
-  EXPECT_EQ(Row(12), "");  // cleared
-  EXPECT_EQ(TheScreen().CursorRow(), 1);
-  EXPECT_EQ(TheScreen().CursorColumn(), 1);
-  EXPECT_EQ(ReadKey(), 'x');
-}
-
-TEST_F(FormatMenuTest, PausePromptWritesAtTheCursorAndWaits) {
-  MoveCursor(19, 17);
-  EXPECT_THROW(PausePrompt(), ScriptExhausted);  // still waiting for its key
-  EXPECT_EQ(Row(17), std::string(18, ' ') + "Please press any key to continue:");
-  EXPECT_EQ(TheScreen().CursorColumn(), 19 + 33);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bank/question_bank.h"
+#include "console/integrity.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
 #include "fixture_bank.h"
@@ -10,7 +11,7 @@
 #include "formats/submarine.h"
 #include "scripted_console.h"
 #include "settings/screen_colours.h"
-#include "shell/integrity.h"
+#include "settings/secret_words.h"
 
 namespace {
 

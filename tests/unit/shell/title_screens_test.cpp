@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
+#include "engine/release_screen.h"
 #include "scripted_console.h"
 #include "settings/screen_colours.h"
 
@@ -31,19 +32,6 @@ TEST_F(TitleScreensTest, TitleScreenStartsClearedInStartupColoursAndEndsOnRow24)
   EXPECT_EQ(CellAt(70, 24).attribute, Attribute{});
 }
 
-TEST_F(TitleScreensTest, ReleaseScreenUsesTheCurrentColours) {
-  SetTextColour(14);
-  SetBackgroundColour(1);
-  ClearScreen();
-  ShowReleaseScreen();
-  EXPECT_EQ(Row(2), std::string(21, ' ') + "BRIXO Drill: Zoredad Ada");
-  EXPECT_EQ(Row(4), std::string(27, ' ') + "1/24/92 Friday release");
-  EXPECT_EQ(Row(6), " DIFFICULTY is ADJUSTED to CHALLENGE WITHOUT FRUSTRATING the user. Beginners");
-  EXPECT_EQ(Row(7), " see easier material, but feedback will challenge experts appropriately");
-  EXPECT_EQ(CellAt(3, 6).attribute, (Attribute{14, 1, false}));
-  EXPECT_EQ(TheScreen().CursorRow(), 8);
-}
-
 TEST_F(TitleScreensTest, StartInstructionsAtTheirRowsAndColumns) {
   ShowStartInstructions();
   const std::vector<std::pair<int, int>> firstColumns = {{2, 9},  {4, 6},   {5, 8},   {7, 3},  {9, 24},
@@ -61,13 +49,12 @@ TEST_F(TitleScreensTest, StartInstructionsAtTheirRowsAndColumns) {
 }
 
 TEST_F(TitleScreensTest, NoLineOfTheThreeScreensReachesColumn80) {
-  std::size_t longest = 0;
   for (auto show : {ShowTitleScreen, ShowReleaseScreen, ShowStartInstructions}) {
     ClearScreen();
     show();
-    for (int row = 1; row <= 25; ++row) longest = std::max(longest, Row(row).size());
+    // A line that reached column 80 would fill its row and wrap onto the next.
+    for (int row = 1; row <= 25; ++row) EXPECT_LT(Row(row).size(), 80u) << row << ":\n" << Dump();
   }
-  EXPECT_EQ(longest, 76u);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The digest the integrity check uses, shared with the bank packer so both
 // compute it the same way: 64-bit FNV-1a, written as 16 lower-case hex digits.
+// It sits at the bottom of the program so the packer reaches it too.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,13 @@ constexpr std::uint64_t DigestAddLine(std::uint64_t digest, std::string_view lin
     digest *= 0x100000001b3ULL;
   }
   return DigestAdd(digest, line);
+}
+
+// The lines of a table, in order; usable at compile time.
+constexpr std::uint64_t DigestLines(std::span<const std::string_view> lines) {
+  std::uint64_t digest = DigestStart;
+  for (std::string_view line : lines) digest = DigestAddLine(digest, line);
+  return digest;
 }
 
 inline std::string DigestText(std::uint64_t digest) {

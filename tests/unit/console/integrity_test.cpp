@@ -1,32 +1,54 @@
-#include "shell/integrity.h"
+#include "console/integrity.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "console/text_lines.h"
 #include "scripted_console.h"
-#include "shell/text_digest.h"
-#include "shell/title_screens.h"
 
 namespace {
 
-using IntegrityTest = ScriptedConsoleTest;
+// A table of texts as a screen of the program would register it; mutable
+// here, so a test can change it in memory as a tamperer would.
+std::array<std::string_view, 2> SampleTexts = {"first sample line", "second sample line"};
+constexpr std::uint64_t SampleDigest =
+    DigestLines(std::array<std::string_view, 2>{"first sample line", "second sample line"});
 
-TEST_F(IntegrityTest, TheProgramsOwnScreensKeepTheRunVerified) {
-  ShowTitleScreen();
-  ShowReleaseScreen();
-  ShowStartInstructions();
+class IntegrityTest : public ScriptedConsoleTest {
+ protected:
+  void SetUp() override {
+    ScriptedConsoleTest::SetUp();
+    RegisterBuiltInTexts(SampleTexts, SampleDigest);
+  }
+};
+
+TEST_F(IntegrityTest, RegisteredTextsKeepTheRunVerified) {
+  WriteTextLine("first sample line");
+  WriteBannerLine("second sample line");
   TestIntegrityCheck();
   EXPECT_TRUE(RunVerified());
   EXPECT_EQ(UnverifiedReason(), "");
 }
 
 TEST_F(IntegrityTest, ALineThatIsNotABuiltInTextMarksTheRunUnverifiedForGood) {
-  WriteTextLine("DIFFICULTY is ADJUSTED to CHALLENGE WITHOUT FRUSTRATING the user. Beginner");
+  WriteTextLine("first sample lin");
   TestIntegrityCheck();
   EXPECT_FALSE(RunVerified());
   EXPECT_NE(UnverifiedReason().find("own texts"), std::string::npos);
-  ShowReleaseScreen();
+  WriteTextLine("first sample line");
   TestIntegrityCheck();
   EXPECT_FALSE(RunVerified());
+}
+
+TEST_F(IntegrityTest, ATableChangedInMemoryNoLongerMatchesItsCompiledDigest) {
+  const std::string_view original = SampleTexts[1];
+  SampleTexts[1] = "second sample line!";
+  WriteTextLine("second sample line!");  // a member of the changed table, so only the digest sees it
+  TestIntegrityCheck();
+  SampleTexts[1] = original;  // the table outlives this test
+  EXPECT_FALSE(RunVerified());
+  EXPECT_NE(UnverifiedReason().find("own texts"), std::string::npos);
 }
 
 TEST_F(IntegrityTest, QuestionFileDigestsAreComparedFilePerFile) {

@@ -1,4 +1,4 @@
-#include "shell/pause_prompt.h"
+#include "console/pause_prompt.h"
 
 #include "console/console.h"
 #include "console/waiting_keys.h"

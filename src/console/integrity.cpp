@@ -1,52 +1,35 @@
-#include "shell/integrity.h"
+#include "console/integrity.h"
 
 #include <algorithm>
-#include <array>
-
-#include "engine/design_suggestions.h"
-#include "shell/screen_texts.h"
-#include "shell/text_digest.h"
+#include <vector>
 
 namespace {
 
-// Every text the program writes through WriteTextLine, in one list.
-template <typename Visit>
-constexpr void ForEachBuiltInText(Visit visit) {
-  for (const ScreenLine& line : TitleScreenLines) visit(line.text);
-  for (const ScreenLine& line : ReleaseScreenLines) visit(line.text);
-  for (const ScreenLine& line : StartInstructionLines) visit(line.text);
-  for (const auto screen : DesignSuggestions) {
-    for (std::string_view text : screen) visit(text);
-  }
-}
+struct BuiltInTable {
+  std::span<const std::string_view> texts;
+  std::uint64_t compiledDigest;
+};
 
-constexpr std::uint64_t BuiltInTextDigest() {
-  std::uint64_t digest = DigestStart;
-  ForEachBuiltInText([&digest](std::string_view text) { digest = DigestAddLine(digest, text); });
-  return digest;
-}
+// Every table of texts WriteTextLine may write, as start-up registered them.
+std::vector<BuiltInTable> builtInTables;
 
-// Fixed when the program is compiled; the texts in the running program
-// must still digest to it.
-constexpr std::uint64_t CompiledTextDigest = BuiltInTextDigest();
-
-// The same digest, computed from the program's memory at run time. The
+// A table's digest computed from the program's memory at run time. The
 // volatile read keeps the compiler from folding it into the constant.
-std::uint64_t RunningTextDigest() {
+std::uint64_t RunningDigest(std::span<const std::string_view> texts) {
   std::uint64_t digest = DigestStart;
-  ForEachBuiltInText([&digest](std::string_view text) {
+  for (std::string_view text : texts) {
     const volatile char* bytes = text.data();
     std::string copy;
     for (std::size_t i = 0; i < text.size(); ++i) copy.push_back(bytes[i]);
     digest = DigestAddLine(digest, copy);
-  });
+  }
   return digest;
 }
 
 bool IsBuiltInText(std::string_view text) {
-  bool found = false;
-  ForEachBuiltInText([&](std::string_view known) { found = found || known == text; });
-  return found;
+  return std::any_of(builtInTables.begin(), builtInTables.end(), [text](const BuiltInTable& table) {
+    return std::find(table.texts.begin(), table.texts.end(), text) != table.texts.end();
+  });
 }
 
 std::string failure;                // why the run is unverified; empty while it is verified
@@ -58,6 +41,12 @@ void Fail(std::string& slot, const std::string& reason) {
 }
 
 }  // namespace
+
+void RegisterBuiltInTexts(std::span<const std::string_view> texts, std::uint64_t compiledDigest) {
+  const bool known = std::any_of(builtInTables.begin(), builtInTables.end(),
+                                 [texts](const BuiltInTable& table) { return table.texts.data() == texts.data(); });
+  if (!known) builtInTables.push_back({texts, compiledDigest});
+}
 
 void ResetIntegrityCheck() {
   failure.clear();
@@ -83,7 +72,9 @@ void CheckQuestionFileDigest(std::string_view recordedDigest, const std::string&
 }
 
 void TestIntegrityCheck() {
-  if (RunningTextDigest() != CompiledTextDigest) Fail(failure, "the program's own texts have been changed");
+  for (const BuiltInTable& table : builtInTables) {
+    if (RunningDigest(table.texts) != table.compiledDigest) Fail(failure, "the program's own texts have been changed");
+  }
   if (!pendingFailure.empty()) Fail(failure, pendingFailure);
   pendingFailure.clear();
 }

@@ -1,0 +1,44 @@
+// The integrity check. It guards what would let a student cheat the
+// secret-word reveal: the built-in texts and the question files. A failed
+// check never stops the drill; it marks the run unverified, and the end of
+// the run then withholds the secret words.
+//
+// It sits low so that the line writers and the question loader can feed it;
+// the tables of built-in texts belong to the screens above, so each is handed
+// to it at start-up with the digest it had when the program was compiled.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/text_digest.h"
+
+// One table of the program's own texts and its compile-time digest. Tables
+// stay known for the whole process (a reset keeps them); one handed over
+// again is taken once. The table must live as long as the program.
+void RegisterBuiltInTexts(std::span<const std::string_view> texts, std::uint64_t compiledDigest);
+// The same for a constant table, digested when the program is compiled.
+template <const auto& Texts>
+void RegisterBuiltInTexts() {
+  static constexpr std::uint64_t compiledDigest = DigestLines(Texts);
+  RegisterBuiltInTexts(Texts, compiledDigest);
+}
+
+void ResetIntegrityCheck();
+// Every line written by WriteTextLine: it must be one of the registered texts.
+void FeedIntegrityCheck(std::string_view builtInText);
+// Every line read from a question file, in order, for that file's digest.
+void FeedQuestionLine(std::string_view line);
+// At a question file's end group: compares the digest of the lines fed
+// since the last call with the one the file records (its end group's
+// first line), then starts a new file.
+void CheckQuestionFileDigest(std::string_view recordedDigest, const std::string& fileName);
+// Re-digests every registered table as it stands in memory against its
+// compile-time digest, and takes in any failure found since the last test.
+void TestIntegrityCheck();
+
+bool RunVerified();
+// One line for the end of the run, saying why it is unverified.
+std::string UnverifiedReason();
