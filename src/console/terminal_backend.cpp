@@ -22,6 +22,7 @@
 
 #include "console/cp437_glyphs.h"
 #include "console/key_decoding.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -117,19 +118,6 @@ void PrepareRestoreSequence() {
 // DOS numbers its colours blue = 1, green = 2, red = 4; the terminal red = 1, blue = 4.
 short TerminalColour(int dosColour) {
   return static_cast<short>((dosColour & 2) | ((dosColour & 1) << 2) | ((dosColour & 4) >> 2));
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 std::string* capabilityOutput = nullptr;  // where AppendCapability's tputs writes
@@ -441,7 +429,7 @@ std::string TerminalPlatform::LastScreenText() const {
         }
       }
       if (unicode_) {
-        AppendUtf8(out, Cp437Glyph(cell.code));
+        out += EncodeUtf8(Cp437Glyph(cell.code));
       } else {
         out += Cp437AsciiGlyph(cell.code);
       }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bankpack/bank_packer.h"
-#include "bankpack/utf8.h"
+#include "console/utf8.h"
 #include "packer_test_support.h"
 
 namespace {

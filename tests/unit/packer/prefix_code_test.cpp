@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "bankpack/bank_packer.h"
-#include "bankpack/cp437.h"
 #include "bankpack/prefix_code.h"
-#include "bankpack/utf8.h"
+#include "console/utf8.h"
 #include "packer_test_support.h"
 
 namespace {
