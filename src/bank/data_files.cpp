@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bank/bank_format.h"
 #include "console/console.h"
 
 namespace {
@@ -97,10 +98,9 @@ DataFile OpenDataFile(const std::string& name) {
 }
 
 void EndWithMalformedData(const DataFile& file, const std::string& problem) {
-  EndProgramWithError(MalformedDataFile, "drillrun: \"" + file.Path() + "\": " + problem);
+  EndProgramWithError(MalformedDataFile, "drillrun: " + file.Path() + ": " + problem);
 }
 
 void EndWithMalformedLine(const DataFile& file, int line, const std::string& problem) {
-  EndProgramWithError(MalformedDataFile,
-                      "drillrun: \"" + file.Path() + "\" line " + std::to_string(line) + ": " + problem);
+  EndProgramWithError(MalformedDataFile, "drillrun: " + LineMessage(file.Path(), line, problem));
 }

@@ -8,8 +8,6 @@
 
 #include "console/data_file.h"
 
-constexpr const char* DecodeTableFileName = "decodesq";
-
 // Exit code for a data file that can be read but breaks its format.
 constexpr int MalformedDataFile = 65;
 
@@ -30,7 +28,7 @@ void OverrideDataDirectories(const std::optional<std::string>& directories);
 // the run with error 2 and a message naming the places looked in.
 DataFile OpenDataFile(const std::string& name);
 
-// Ends the run with MalformedDataFile and a message naming the file.
+// Ends the run with MalformedDataFile and "path: problem".
 [[noreturn]] void EndWithMalformedData(const DataFile& file, const std::string& problem);
-// The same for a problem found on one line of the file.
+// The same for a problem found on one line of the file: "path:line: problem".
 [[noreturn]] void EndWithMalformedLine(const DataFile& file, int line, const std::string& problem);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "bank/decode_table.h"
+#include "bank/decode_line.h"
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"

@@ -10,7 +10,6 @@
 #include "shell/pause_prompt.h"
 
 namespace {
-constexpr std::size_t WordLimit = 248;
 // The open word's start value: no word given yet.
 constexpr std::string_view NoOpenWord = "X";
 
@@ -43,7 +42,7 @@ void WriteSecretWordNotice() {
 }  // namespace
 
 std::string UpperCaseText(const std::string& text) {
-  std::string upper = text.substr(0, WordLimit);
+  std::string upper = text.substr(0, MaxTextLength);
   for (char& c : upper) c = static_cast<char>(UpperCaseKey(static_cast<std::uint8_t>(c)));
   return upper;
 }

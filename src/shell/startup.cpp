@@ -2,6 +2,7 @@
 
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
+#include "bank/question_files.h"
 #include "console/console.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
@@ -38,7 +39,6 @@ void StartUp() {
   SetStartValues();
   ReseedRandom();
   ResetIntegrityCheck();
-  SetEscapeMarker();
   LoadDecodeTable();
   ClearScreen();
   ShowTitleScreen();

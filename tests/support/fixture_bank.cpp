@@ -3,6 +3,7 @@
 #include "bank/data_files.h"
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
+#include "bank/question_files.h"
 #include "shell/integrity.h"
 
 ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& directory)
@@ -20,7 +21,6 @@ ScopedWorkingDirectory::~ScopedWorkingDirectory() {
 void LoadFixtureBank() {
   const ScopedWorkingDirectory inFixtureData(FIXTURE_DATA_DIR);
   ResetIntegrityCheck();
-  SetEscapeMarker();
   LoadDecodeTable();
   LoadQuestionFiles();
   ClearQuestionFlags();

@@ -18,7 +18,7 @@ class ScopedWorkingDirectory {
   std::filesystem::path previous_;
 };
 
-// Resets the integrity check, then SetEscapeMarker, LoadDecodeTable,
+// Resets the integrity check, then LoadDecodeTable,
 // LoadQuestionFiles and ClearQuestionFlags in FIXTURE_DATA_DIR; the
 // current directory is restored afterwards. The progress line is written
 // (and wiped) at the cursor. Needs an installed platform.

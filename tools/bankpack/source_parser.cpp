@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "console/cp437_glyphs.h"
+#include "console/text_length.h"
 #include "console/utf8.h"
 
 namespace {
@@ -200,9 +200,9 @@ class SourceParser {
     if (text.text.empty() && !text.faulty) {
       FaultAt(text.line, std::string("the ") + FieldNames[field] + " is empty");
       text.faulty = true;
-    } else if (text.text.size() > MaxDecodedLength) {
+    } else if (text.text.size() > MaxTextLength) {
       FaultAt(text.line, std::string("the ") + FieldNames[field] + " is " + std::to_string(text.text.size()) +
-                             " characters long, more than " + std::to_string(MaxDecodedLength) +
+                             " characters long, more than " + std::to_string(MaxTextLength) +
                              " (each | line counts two for its line break)");
       text.faulty = true;
     }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bank/decode_table.h"
-#include "bank/question_bank.h"
+#include "bank/question_files.h"
 #include "bank_test_files.h"
 #include "fixture_bank.h"
 #include "scripted_console.h"
@@ -20,7 +20,6 @@ class BankIntegrityTest : public ScriptedConsoleTest {
     ResetIntegrityCheck();
   }
   static void LoadHere() {
-    SetEscapeMarker();
     LoadDecodeTable();
     LoadQuestionFiles();
   }

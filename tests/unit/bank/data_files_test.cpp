@@ -5,6 +5,7 @@
 #include "bank/data_files.h"
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
+#include "bank/question_files.h"
 #include "bank_test_files.h"
 #include "scripted_console.h"
 
@@ -28,7 +29,6 @@ TEST_F(DataFilesTest, TheCurrentDirectoryWinsWhenItHoldsTheDecodeTable) {
 TEST_F(DataFilesTest, WithoutADecodeTableHereTheBuiltBankLoads) {
   dir.Write("DODUVID.hft", "a stray question file is not a bank");
   EXPECT_EQ(DataFilePath("DODUVID.hft"), std::string(BANK_DATA_DIR) + "/DODUVID.hft");
-  SetEscapeMarker();
   LoadDecodeTable();
   LoadQuestionFiles();
   for (int level = 1; level <= LevelCount; ++level) EXPECT_GT(QuestionBank.questionCount[level], 0);

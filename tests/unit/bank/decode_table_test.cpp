@@ -42,11 +42,11 @@ TEST_F(DecodeTableTest, RefusesNodeNumbersOutsideTheTable) {
     std::string message;
   };
   const Case cases[] = {
-      {DecodeTableText({{2, 65}, {0, 66}}), "drillrun: \"decodesq\" line 5: node number 0 is outside 1..15370"},
-      {DecodeTableText({{15371, 65}}), "drillrun: \"decodesq\" line 3: node number 15371 is outside 1..15370"},
-      {DecodeTableText({{-2, 65}}), "drillrun: \"decodesq\" line 3: node number -2 is outside 1..15370"},
+      {DecodeTableText({{2, 65}, {0, 66}}), "drillrun: decodesq:5: node number 0 is outside 1..15370"},
+      {DecodeTableText({{15371, 65}}), "drillrun: decodesq:3: node number 15371 is outside 1..15370"},
+      {DecodeTableText({{-2, 65}}), "drillrun: decodesq:3: node number -2 is outside 1..15370"},
       // Past the end every number reads as 0.
-      {DecodeTableText(5, {{2, 65}, {3, 66}}), "drillrun: \"decodesq\": ends after 2 of its 5 entries"},
+      {DecodeTableText(5, {{2, 65}, {3, 66}}), "drillrun: decodesq: ends after 2 of its 5 entries"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -5,7 +5,8 @@
 #include <cctype>
 #include <set>
 
-#include "bank/decode_table.h"
+#include "bank/decode_line.h"
+#include "bank/question_files.h"
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
@@ -19,7 +20,6 @@ class DefaultBankTest : public ScriptedConsoleTest {
   void SetUp() override {
     ScriptedConsoleTest::SetUp();
     const ScopedWorkingDirectory inBankData(BANK_DATA_DIR);
-    SetEscapeMarker();
     LoadDecodeTable();
     LoadQuestionFiles();
   }
@@ -74,7 +74,7 @@ TEST_F(DefaultBankTest, EveryLevelHasAtLeastSixtyDistinctQuestionsThatFitTheirSc
 
       // Shown after an answer at column 5 of row 10, behind six blanks.
       const std::string hint = DecodeLine(record.hint);
-      EXPECT_LE(hint.size(), MaxDecodedLength) << where;
+      EXPECT_LE(hint.size(), MaxTextLength) << where;
       const auto [hintRows, hintWidth] = LaidOut("      " + hint, 5);
       EXPECT_LE(hintRows, 3) << where << " / hint: " << hint;
       EXPECT_LE(hintWidth, 80u) << where;

@@ -3,8 +3,9 @@
 // the packer's tree.
 #include <string>
 
-#include "bank/decode_table.h"
+#include "bank/decode_line.h"
 #include "bank/question_bank.h"
+#include "bank/question_files.h"
 #include "bank/text_layout.h"
 #include "bank_test_files.h"
 #include "console/console.h"
@@ -25,7 +26,6 @@ TEST_F(HandMadeBankTest, LoadsAndShowsItsTexts) {
                         "A " + arrow + " B", "NOR", "Inputs differZ1give 1.");
   WriteIdentityBank(dir, {one, one, gate + EndGroupText(), one});
 
-  SetEscapeMarker();
   LoadDecodeTable();
   LoadQuestionFiles();
   ClearQuestionFlags();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "bank/data_files.h"
-#include "bank/decode_table.h"
 #include "bank/question_bank.h"
+#include "bank/question_files.h"
 #include "bank_test_files.h"
 #include "scripted_console.h"
 
@@ -109,7 +109,7 @@ TEST_F(QuestionFilesTest, ThreeHundredQuestionsFitAndOneMoreIsRefused) {
   WriteBankWithLevel2(LevelFile(301));
   const ProgramEnd end = LoadExpectingEnd();
   EXPECT_EQ(end.exitCode, MalformedDataFile);
-  EXPECT_EQ(end.message, "drillrun: \"DODUVID.hfe\" line 1501: question 301 is one more than a level holds");
+  EXPECT_EQ(end.message, "drillrun: DODUVID.hfe:1501: question 301 is one more than a level holds");
 }
 
 TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
@@ -119,7 +119,7 @@ TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
     std::string message;
   };
   const auto noEnd = [](int line, int group) {
-    return "drillrun: \"DODUVID.hfe\" line " + std::to_string(line) + ": the file ends in group " +
+    return "drillrun: DODUVID.hfe:" + std::to_string(line) + ": the file ends in group " +
            std::to_string(group);
   };
   const std::string endGroup = " before its end group (a group whose fifth line starts with \"/*\")";
@@ -128,7 +128,7 @@ TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
       {"ends inside a group", NumberedQuestion(1) + DosLines({"q", "a", "b"}), noEnd(9, 2) + endGroup},
       {"an empty file", "", noEnd(1, 1) + endGroup},
       {"the end group first", EndGroupText() + NumberedQuestion(1) + EndGroupText(),
-       "drillrun: \"DODUVID.hfe\": holds no questions (every level needs at least one)"},
+       "drillrun: DODUVID.hfe: holds no questions (every level needs at least one)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

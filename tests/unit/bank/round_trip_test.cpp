@@ -6,8 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "bank/decode_table.h"
+#include "bank/decode_line.h"
 #include "bank/question_bank.h"
+#include "bank/question_files.h"
 #include "bankpack/source_parser.h"
 #include "fixture_bank.h"
 #include "scripted_console.h"
@@ -42,8 +43,7 @@ class RoundTripTest : public ScriptedConsoleTest {
   static void ExpectSourceComesBack(const fs::path& sourceDir, const fs::path& packedDir) {
     {
       const ScopedWorkingDirectory inPackedDir(packedDir);
-      SetEscapeMarker();
-      LoadDecodeTable();
+        LoadDecodeTable();
       LoadQuestionFiles();
     }
     for (int level = 1; level <= LevelCount; ++level) {

@@ -47,8 +47,7 @@ TEST_F(DataFileTest, SomethingElseThanANumberIsError106NamingFileAndLine) {
       file.ReadNumber();
     });
     EXPECT_EQ(end.exitCode, 106) << bad;
-    EXPECT_NE(end.message.find(path), std::string::npos) << end.message;
-    EXPECT_NE(end.message.find("line 2"), std::string::npos) << end.message;
+    EXPECT_NE(end.message.find(path + ":2: "), std::string::npos) << end.message;
   }
 }
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "bankpack/bank_packer.h"
-#include "bankpack/line_decoder.h"
+#include "bank/decode_line.h"
 #include "shell/text_digest.h"
 
 namespace packer_test {
@@ -106,7 +106,9 @@ inline void ExpectLevelReadsBack(const DecodeTree& tree, const std::string& file
     const std::string& line = lines[i];
     const SourceText& source = questions[i / FieldCount].fields[i % FieldCount];
     EXPECT_EQ(line.find_first_of("\r\x1A"), std::string::npos) << what << " line " << i + 1;
-    EXPECT_EQ(DecodePackedLine(tree, line), source.text) << what << " line " << i + 1;
+    const DecodedLine decoded = DecodeLine(tree, line);
+    EXPECT_FALSE(decoded.leftTable) << what << " line " << i + 1;
+    EXPECT_EQ(decoded.text, source.text) << what << " line " << i + 1;
     if (i % FieldCount == Hint) {
       EXPECT_FALSE(line.starts_with("/*")) << what << " line " << i + 1;
     }
