@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/cp437_glyphs.h"
 #include "console/key_decoding.h"
@@ -111,6 +112,21 @@ void PrepareRestoreSequence() {
        {exit_attribute_mode, orig_pair, keypad_local, cursor_normal, exit_ca_mode}) {
     if (Has(capability)) tputs(capability, 1, CollectRestoreByte);
   }
+}
+
+// ---- data files
+
+// The current directory, then each of the colon-separated built-in directories.
+std::vector<std::string> DataPlaces() {
+  std::vector<std::string> places = {""};
+  const std::string list = DRILLRUN_DATA_DIRS;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t end = std::min(list.find(':', start), list.size());
+    if (end > start) places.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return places;
 }
 
 // ---- glyphs and colours
@@ -244,6 +260,11 @@ void TerminalPlatform::Wait(int milliseconds) {
 std::uint64_t TerminalPlatform::ClockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+const DataDirectory& TerminalPlatform::DataDirectoryHolding(const std::string& marker) {
+  if (!dataDirectory_) dataDirectory_ = FindDataDirectory(DataPlaces(), marker);
+  return *dataDirectory_;
 }
 
 bool TerminalPlatform::TakeInput(int timeoutMilliseconds) {

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "bank/decode_line.h"
-#include "bank/question_files.h"
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
@@ -19,9 +18,7 @@ class DefaultBankTest : public ScriptedConsoleTest {
  protected:
   void SetUp() override {
     ScriptedConsoleTest::SetUp();
-    const ScopedWorkingDirectory inBankData(BANK_DATA_DIR);
-    LoadDecodeTable();
-    LoadQuestionFiles();
+    LoadBank(keys, BANK_DATA_DIR);
   }
 
   // Rows a laid-out text takes when written from the given column of row 1,

@@ -5,7 +5,6 @@
 #include "bank/question_bank.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
-#include "fixture_bank.h"
 #include "formats/game_speed.h"
 #include "formats/submarine.h"
 #include "scripted_console.h"
@@ -21,7 +20,7 @@ TEST_F(StartUpTest, ShowsTheScreensLoadsTheBankAndWaitsBelowTheInstructions) {
   DrillState.totalAnswered = 9;
   GameSpeed = 0.9;
   ColourChoice = 4;
-  ScopedWorkingDirectory fixture(FIXTURE_DATA_DIR);
+  keys.UseDataDirectories({FIXTURE_DATA_DIR});
   keys.QueueKeys("x");  // the title screen's pause
   keys.QueueIdlePolls(1);
   keys.QueueKeys("y");  // the release screen's
@@ -51,7 +50,7 @@ TEST_F(StartUpTest, ShowsTheScreensLoadsTheBankAndWaitsBelowTheInstructions) {
 }
 
 TEST_F(StartUpTest, AnArrowKeyAtAPausePromptIsTakenWhole) {
-  ScopedWorkingDirectory fixture(FIXTURE_DATA_DIR);
+  keys.UseDataDirectories({FIXTURE_DATA_DIR});
   keys.QueueExtendedKey(80);
   keys.QueueIdlePolls(1);
   keys.QueueExtendedKey(72);
