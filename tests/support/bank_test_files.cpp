@@ -47,6 +47,13 @@ std::vector<std::pair<int, int>> IdentityCodes() {
   return codes;
 }
 
+DecodeTree DecodeTreeOf(const std::vector<std::pair<int, int>>& entries) {
+  DecodeTree tree;
+  tree.fill(InnerNode);
+  for (const auto& [node, code] : entries) tree[static_cast<std::size_t>(node)] = static_cast<std::uint8_t>(code);
+  return tree;
+}
+
 std::string QuestionGroupText(const std::string& question, const std::string& answer1,
                               const std::string& answer2, const std::string& answer3,
                               const std::string& hint) {

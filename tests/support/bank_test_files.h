@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bank/decode_table.h"
 #include "temp_directory.h"
 
 // Lines joined with carriage return and line feed, the last one ended too.
@@ -20,6 +21,8 @@ std::string DecodeTableText(int count, const std::vector<std::pair<int, int>>& e
 // Eight-bit codes under which every byte but the grave accent decodes to
 // itself, so compressed lines can be written as plain text.
 std::vector<std::pair<int, int>> IdentityCodes();
+// The tree of (node, code) entries, as loading them from decodesq gives it.
+DecodeTree DecodeTreeOf(const std::vector<std::pair<int, int>>& entries);
 
 std::string QuestionGroupText(const std::string& question, const std::string& answer1,
                               const std::string& answer2, const std::string& answer3,

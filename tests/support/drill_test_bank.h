@@ -13,10 +13,7 @@
 #include "scripted_console.h"
 #include "shell/integrity.h"
 
-inline void InstallIdentityDecodeTable() {
-  DecodeTable.fill(InnerNode);
-  for (const auto& [node, code] : IdentityCodes()) DecodeTable[static_cast<std::size_t>(node)] = static_cast<std::uint8_t>(code);
-}
+inline void InstallIdentityDecodeTable() { DecodeTable = DecodeTreeOf(IdentityCodes()); }
 
 // Level l gets counts[l] questions; question n of level l reads "question l.n",
 // its answers "right l.n", "wrong l.n a", "wrong l.n b" and its hint "hint l.n".

@@ -55,8 +55,8 @@ TEST_F(DataFilesTest, ABankFoundNowhereEndsTheRunWithError2NamingTheFileAndEvery
   keys.UseDataDirectories({"", first, second});
   const ProgramEnd end = RunToProgramEnd(LoadDecodeTable);
   EXPECT_EQ(end.exitCode, 2);
-  EXPECT_EQ(end.message, "drillrun: cannot find \"decodesq\" in the current directory or in " + first + " or " + second +
-                             " (I/O error 2)");
+  EXPECT_EQ(end.message, "drillrun: cannot find \"decodesq\" in the current directory or in " + first + " or " +
+                             second + " (I/O error 2)");
 }
 
 }  // namespace

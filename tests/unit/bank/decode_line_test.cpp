@@ -30,13 +30,6 @@ struct DecodeCase {
 
 std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 
-DecodeTree TreeOf(const Codes& codes) {
-  DecodeTree tree;
-  tree.fill(InnerNode);
-  for (const auto& [node, code] : codes) tree[static_cast<std::size_t>(node)] = static_cast<std::uint8_t>(code);
-  return tree;
-}
-
 TEST(DecodeLine, DecodesTheEdgeCases) {
   const Codes identity = IdentityCodes();
   const DecodeCase cases[] = {
@@ -60,14 +53,14 @@ TEST(DecodeLine, DecodesTheEdgeCases) {
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const DecodedLine decoded = DecodeLine(TreeOf(c.codes), c.compressed);
+    const DecodedLine decoded = DecodeLine(DecodeTreeOf(c.codes), c.compressed);
     EXPECT_EQ(decoded.text, c.expected);
     EXPECT_EQ(decoded.leftTable, c.leftTable);
   }
 }
 
 TEST(DecodeLine, LeftoverBitsAreDroppedAndTheNextLineStartsAtTheRoot) {
-  const DecodeTree tree = TreeOf(ThreeLeaves);
+  const DecodeTree tree = DecodeTreeOf(ThreeLeaves);
   EXPECT_EQ(DecodeLine(tree, "\x80").text, "AAAAAAA");   // the last bit left the walk at an inner node
   EXPECT_EQ(DecodeLine(tree, "\x01").text, "BAAAAAA");  // from the root, 1 then 0 is B
 }

@@ -30,7 +30,9 @@ class QuestionFilesTest : public DataDirectoryTest {
   }
   ProgramEnd LoadExpectingEnd() { return RunToProgramEnd(LoadQuestionFiles); }
   // The start of the message about a level 2 file that breaks the format.
-  std::string Level2(int line) const { return "drillrun: " + (dir / "DODUVID.hfe").string() + ":" + std::to_string(line) + ": "; }
+  std::string Level2(int line) const {
+    return "drillrun: " + (dir / "DODUVID.hfe").string() + ":" + std::to_string(line) + ": ";
+  }
 };
 
 TEST_F(QuestionFilesTest, ReadsEveryGroupUpToTheEndGroup) {

@@ -88,7 +88,9 @@ inline void ExpectBankReadsBack(const PackedBank& bank, const std::array<SourceF
 inline std::array<std::string, LevelCount> WriteSources(const TempDirectory& directory,
                                                         const std::array<SourceFile, LevelCount>& sources) {
   std::array<std::string, LevelCount> paths;
-  for (int level = 0; level < LevelCount; ++level) paths[level] = directory.Write(sources[level].name, sources[level].text);
+  for (int level = 0; level < LevelCount; ++level) {
+    paths[level] = directory.Write(sources[level].name, sources[level].text);
+  }
   return paths;
 }
 
