@@ -1,57 +1,18 @@
 #include "bank/data_files.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <system_error>
-#include <vector>
 
+#include "bank/bank_format.h"
 #include "console/console.h"
+#include "console/platform.h"
 
 namespace {
 
-struct DataDirectory {
-  std::string directory;  // empty for the current directory
-  bool holdsDecodeTable;  // false when no place held "decodesq"
-};
-
-std::optional<DataDirectory> chosen;
-std::optional<std::string> overridden;  // the directories a test looks in instead
-
-std::vector<std::string> BuiltInDataDirectories() {
-  std::vector<std::string> directories;
-  const std::string list = overridden.value_or(DRILLRUN_DATA_DIRS);
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    const std::size_t end = std::min(list.find(':', start), list.size());
-    if (end > start) directories.push_back(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return directories;
-}
+const DataDirectory& BankDirectory() { return CurrentPlatform().DataDirectoryHolding(DecodeTableFileName); }
 
 std::string PathIn(const std::string& directory, const std::string& name) {
   return directory.empty() ? name : directory + "/" + name;
-}
-
-bool Holds(const std::string& directory, const std::string& name) {
-  std::error_code error;
-  return std::filesystem::exists(PathIn(directory, name), error);
-}
-
-const DataDirectory& ChosenDirectory() {
-  if (!chosen) {
-    chosen = DataDirectory{"", Holds("", DecodeTableFileName)};
-    if (!chosen->holdsDecodeTable) {
-      for (const std::string& directory : BuiltInDataDirectories()) {
-        if (Holds(directory, DecodeTableFileName)) {
-          chosen = DataDirectory{directory, true};
-          break;
-        }
-      }
-    }
-  }
-  return *chosen;
 }
 
 std::string PlaceName(const std::string& directory) {
@@ -61,27 +22,17 @@ std::string PlaceName(const std::string& directory) {
 // Where a missing file was looked for: the one directory the bank was
 // found in, or every place when the bank was found nowhere.
 std::string PlacesLookedIn() {
-  const DataDirectory& place = ChosenDirectory();
-  if (place.holdsDecodeTable) return PlaceName(place.directory);
-  std::string places = PlaceName("");
-  const char* joint = " or in ";
-  for (const std::string& directory : BuiltInDataDirectories()) {
-    places += joint + directory;
-    joint = " or ";
+  const std::vector<std::string>& places = BankDirectory().lookedIn;
+  std::string named;
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    named += (k == 0 ? "" : k == 1 ? " or in " : " or ") + PlaceName(places[k]);
   }
-  return places;
+  return named;
 }
 
 }  // namespace
 
-std::string DataFilePath(const std::string& name) { return PathIn(ChosenDirectory().directory, name); }
-
-void ForgetDataDirectory() { chosen.reset(); }
-
-void OverrideDataDirectories(const std::optional<std::string>& directories) {
-  overridden = directories;
-  chosen.reset();
-}
+std::string DataFilePath(const std::string& name) { return PathIn(BankDirectory().path, name); }
 
 DataFile OpenDataFile(const std::string& name) {
   const std::string path = DataFilePath(name);
@@ -97,10 +48,9 @@ DataFile OpenDataFile(const std::string& name) {
 }
 
 void EndWithMalformedData(const DataFile& file, const std::string& problem) {
-  EndProgramWithError(MalformedDataFile, "drillrun: \"" + file.Path() + "\": " + problem);
+  EndProgramWithError(MalformedDataFile, "drillrun: " + file.Path() + ": " + problem);
 }
 
 void EndWithMalformedLine(const DataFile& file, int line, const std::string& problem) {
-  EndProgramWithError(MalformedDataFile,
-                      "drillrun: \"" + file.Path() + "\" line " + std::to_string(line) + ": " + problem);
+  EndProgramWithError(MalformedDataFile, "drillrun: " + LineMessage(file.Path(), line, problem));
 }

@@ -2,10 +2,7 @@
 
 #include "bank/data_files.h"
 
-std::array<std::uint8_t, DecodeTableSize + 1> DecodeTable{};
-std::array<std::uint8_t, 6> EscapeMarker{};
-
-void SetEscapeMarker() { EscapeMarker = {253, 252, 253, 249, 253, 247}; }
+DecodeTree DecodeTable{};
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 constexpr int LevelCount = 4;
 constexpr int MaxQuestionsPerLevel = 300;
-constexpr std::size_t MaxReadLength = 248;
 constexpr std::size_t QuestionTextLimit = 215;
 constexpr std::size_t AnswerLimit = 66;
 constexpr std::size_t HintLimit = 206;
@@ -36,6 +35,4 @@ QuestionRecord& Question(int level, int number);
 // Stored answer k (1..3) of a record.
 const std::string& StoredAnswer(const QuestionRecord& record, int k);
 
-// Reads the four question files with the progress line; a bad file ends the run.
-void LoadQuestionFiles();
 void ClearQuestionFlags();

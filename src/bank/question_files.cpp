@@ -1,5 +1,8 @@
+#include "bank/question_files.h"
+
 #include <array>
 
+#include "bank/bank_format.h"
 #include "bank/data_files.h"
 #include "bank/question_bank.h"
 #include "console/console.h"
@@ -7,12 +10,9 @@
 
 namespace {
 
-constexpr std::size_t GroupLines = 5;
 using QuestionGroup = std::array<std::string, GroupLines>;
 
-std::string QuestionFileName(int level) {
-  return "DODUVID.hf" + LevelName[static_cast<std::size_t>(level)].substr(0, 1);
-}
+std::string QuestionFileName(int level) { return BankFileNames[static_cast<std::size_t>(level)]; }
 
 // Past the end of a file every line reads as empty, so a file without its
 // end group would never stop: its end is reported instead.
@@ -22,15 +22,16 @@ QuestionGroup ReadGroup(DataFile& file, std::size_t questionsRead) {
     if (file.AtEnd()) {
       EndWithMalformedLine(file, file.LineNumber(),
                            "the file ends in group " + std::to_string(questionsRead + 1) +
-                               " before its end group (a group whose fifth line starts with \"/*\")");
+                               " before its end group (a group whose fifth line starts with \"" + EndGroupMark +
+                               "\")");
     }
     line = file.ReadLine();
-    if (line.size() > MaxReadLength) line.resize(MaxReadLength);
+    if (line.size() > MaxTextLength) line.resize(MaxTextLength);
   }
   return group;
 }
 
-bool IsEndGroup(const QuestionGroup& group) { return group[4].starts_with("/*"); }
+bool IsEndGroup(const QuestionGroup& group) { return group[GroupLines - 1].starts_with(EndGroupMark); }
 
 QuestionRecord RecordOf(const QuestionGroup& group) {
   QuestionRecord record;

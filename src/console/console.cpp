@@ -62,7 +62,7 @@ std::uint8_t UpperCaseKey(std::uint8_t code) {
 }
 
 std::string ReadTextLine(LineEcho echo) {
-  // Room for what a DOS line could hold; only the first MaxLineLength are kept.
+  // Room for what a DOS line could hold; only the first MaxTextLength are kept.
   constexpr std::size_t typedLimit = 255;
   std::string typed;
   for (;;) {
@@ -84,7 +84,7 @@ std::string ReadTextLine(LineEcho echo) {
     WriteChar(echo == LineEcho::Masked ? std::uint8_t{'*'} : key);
   }
   EndLine();
-  if (typed.size() > MaxLineLength) typed.resize(MaxLineLength);
+  if (typed.size() > MaxTextLength) typed.resize(MaxTextLength);
   return typed;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "console/text_length.h"
+
 class Screen;
 
 // The screen model every operation writes to.
@@ -36,8 +38,7 @@ std::uint8_t UpperCaseKey(std::uint8_t code);
 enum class LineEcho { Plain, Masked };
 // Reads a line up to Enter, echoing each character (or an asterisk when
 // masked); Backspace edits. Enter ends the screen line. At most
-// MaxLineLength characters are kept.
-constexpr std::size_t MaxLineLength = 248;
+// MaxTextLength characters are kept.
 std::string ReadTextLine(LineEcho echo);
 
 // ---- time

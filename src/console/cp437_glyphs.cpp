@@ -29,6 +29,10 @@ constexpr std::array<char32_t, 129> HighGlyphs = {
     U'\u03B1', U'\u00DF', U'\u0393', U'\u03C0', U'\u03A3', U'\u03C3', U'\u00B5', U'\u03C4',  // 224
     U'\u03A6', U'\u0398', U'\u03A9', U'\u03B4', U'\u221E', U'\u03C6', U'\u03B5', U'\u2229',
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',  // 240
+    // 255 is the code page's no-break space; it is shown as a plain blank,
+    // as 0 is, so the screen and the last screen left in the terminal hold
+    // an ordinary space wherever DOS showed nothing (the packer reads a
+    // teacher's no-break space as 255 all the same).
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U' ',
 };
 

@@ -26,6 +26,10 @@ std::string Printable(const std::string& bytes) {
 }
 }  // namespace
 
+std::string LineMessage(const std::string& path, int line, const std::string& reason) {
+  return path + ":" + std::to_string(line) + ": " + reason;
+}
+
 int IoErrorFromErrno(int error) {
   switch (error) {
     case ENOENT:
@@ -102,9 +106,8 @@ std::int32_t DataFile::ReadNumber() {
   }
   if (token[0] == '-') value = -value;
   if (!valid || value > 2147483647LL) {
-    EndProgramWithError(IoError::InvalidNumber, "drillrun: \"" + path_ + "\" line " +
-                                                    std::to_string(line_) + ": \"" + Printable(token) +
-                                                    "\" is not a whole number (I/O error 106)");
+    const std::string reason = "\"" + Printable(token) + "\" is not a whole number (I/O error 106)";
+    EndProgramWithError(IoError::InvalidNumber, "drillrun: " + LineMessage(path_, line_, reason));
   }
   return static_cast<std::int32_t>(value);
 }

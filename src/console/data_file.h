@@ -40,5 +40,8 @@ class DataFile {
   int line_ = 1;
 };
 
+// "path:line: reason", the one form of every message about a line of a file.
+std::string LineMessage(const std::string& path, int line, const std::string& reason);
+
 // The I/O error number for an errno value.
 int IoErrorFromErrno(int error);

@@ -1,9 +1,13 @@
 // What a backend provides around the screen model: showing it, keys,
-// time and the clock. The terminal backend and the scripted test backend
-// both implement it, and the program never knows which one runs.
+// time, the clock and where the data files are. The terminal backend and
+// the scripted test backend both implement it, and the program never
+// knows which one runs.
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "console/data_directory.h"
 
 class Screen;
 
@@ -22,6 +26,10 @@ class Platform {
   virtual void Wait(int milliseconds) = 0;
   // A value that differs from one moment to the next, to seed the random generator.
   virtual std::uint64_t ClockSeed() = 0;
+  // Where data files are read from: the first of the backend's places that
+  // holds `marker`, found on the first call and kept for the run, so that
+  // one run never reads from two banks.
+  virtual const DataDirectory& DataDirectoryHolding(const std::string& marker) = 0;
 };
 
 // The backend the console services use; set once in main (or by a test).

@@ -54,3 +54,13 @@ void ScriptedPlatform::Wait(int milliseconds) {
 // Reseeds within one virtual millisecond still differ, as they would on a
 // real clock, while a scripted run stays repeatable.
 std::uint64_t ScriptedPlatform::ClockSeed() { return virtualMillis_ * 1000003ULL + ++seedCalls_; }
+
+void ScriptedPlatform::UseDataDirectories(std::vector<std::string> places) {
+  dataPlaces_ = std::move(places);
+  dataDirectory_.reset();
+}
+
+const DataDirectory& ScriptedPlatform::DataDirectoryHolding(const std::string& marker) {
+  if (!dataDirectory_) dataDirectory_ = FindDataDirectory(dataPlaces_, marker);
+  return *dataDirectory_;
+}

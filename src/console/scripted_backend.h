@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,12 +34,17 @@ class ScriptedPlatform : public Platform {
   // key a student would press at that moment, or throw ScriptExhausted to
   // stop a game that would otherwise run for ever.
   void WatchKeyChecks(std::function<void()> watcher) { watcher_ = std::move(watcher); }
+  // The places the run's data files are looked for in, in order, with any
+  // choice made before forgotten; until this is called, only the current
+  // directory.
+  void UseDataDirectories(std::vector<std::string> places);
 
   void Present(Screen& screen) override;
   bool KeyWaiting() override;
   std::uint8_t ReadKey() override;
   void Wait(int milliseconds) override;
   std::uint64_t ClockSeed() override;
+  const DataDirectory& DataDirectoryHolding(const std::string& marker) override;
 
   // Every wait in order, in milliseconds.
   const std::vector<int>& Waits() const { return waits_; }
@@ -55,4 +61,6 @@ class ScriptedPlatform : public Platform {
   std::uint64_t virtualMillis_ = 0;
   std::uint64_t seedCalls_ = 0;
   int bells_ = 0;
+  std::vector<std::string> dataPlaces_{""};
+  std::optional<DataDirectory> dataDirectory_;  // chosen on the first call, kept for the run
 };

@@ -19,9 +19,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/cp437_glyphs.h"
 #include "console/key_decoding.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -112,24 +114,26 @@ void PrepareRestoreSequence() {
   }
 }
 
+// ---- data files
+
+// The current directory, then each of the colon-separated built-in directories.
+std::vector<std::string> DataPlaces() {
+  std::vector<std::string> places = {""};
+  const std::string list = DRILLRUN_DATA_DIRS;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t end = std::min(list.find(':', start), list.size());
+    if (end > start) places.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return places;
+}
+
 // ---- glyphs and colours
 
 // DOS numbers its colours blue = 1, green = 2, red = 4; the terminal red = 1, blue = 4.
 short TerminalColour(int dosColour) {
   return static_cast<short>((dosColour & 2) | ((dosColour & 1) << 2) | ((dosColour & 4) >> 2));
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 std::string* capabilityOutput = nullptr;  // where AppendCapability's tputs writes
@@ -256,6 +260,11 @@ void TerminalPlatform::Wait(int milliseconds) {
 std::uint64_t TerminalPlatform::ClockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+const DataDirectory& TerminalPlatform::DataDirectoryHolding(const std::string& marker) {
+  if (!dataDirectory_) dataDirectory_ = FindDataDirectory(DataPlaces(), marker);
+  return *dataDirectory_;
 }
 
 bool TerminalPlatform::TakeInput(int timeoutMilliseconds) {
@@ -441,7 +450,7 @@ std::string TerminalPlatform::LastScreenText() const {
         }
       }
       if (unicode_) {
-        AppendUtf8(out, Cp437Glyph(cell.code));
+        out += EncodeUtf8(Cp437Glyph(cell.code));
       } else {
         out += Cp437AsciiGlyph(cell.code);
       }

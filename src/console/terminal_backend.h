@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "console/platform.h"
@@ -25,6 +26,8 @@ class TerminalPlatform : public Platform {
   std::uint8_t ReadKey() override;
   void Wait(int milliseconds) override;
   std::uint64_t ClockSeed() override;
+  // The current directory, then the directories the bank was built into or installed in.
+  const DataDirectory& DataDirectoryHolding(const std::string& marker) override;
 
  private:
   // Reads one key (or a resize) from the terminal, waiting up to the
@@ -68,4 +71,5 @@ class TerminalPlatform : public Platform {
   // Colour pair by terminal text colour + 1 (0 = default) and background + 1; -1 = not made yet.
   std::array<std::array<short, 9>, 17> pairs_{};
   short nextPair_ = 1;
+  std::optional<DataDirectory> dataDirectory_;  // chosen on the first call, kept for the run
 };

@@ -1,5 +1,6 @@
 #include "engine/answer_list.h"
 
+#include "bank/decode_line.h"
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "console/console.h"

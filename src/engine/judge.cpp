@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bank/decode_table.h"
+#include "bank/decode_line.h"
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"

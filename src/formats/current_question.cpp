@@ -1,5 +1,6 @@
 #include "formats/current_question.h"
 
+#include "bank/decode_line.h"
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"

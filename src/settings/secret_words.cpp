@@ -12,7 +12,6 @@ std::string SecretWord;
 std::string OpenSecretWord;
 
 namespace {
-constexpr std::size_t WordLimit = 248;
 
 void WriteLines(std::initializer_list<std::string_view> lines) {
   for (const std::string_view line : lines) {
@@ -43,7 +42,7 @@ void WriteSecretWordNotice() {
 }  // namespace
 
 std::string UpperCaseText(const std::string& text) {
-  std::string upper = text.substr(0, WordLimit);
+  std::string upper = text.substr(0, MaxTextLength);
   for (char& c : upper) c = static_cast<char>(UpperCaseKey(static_cast<std::uint8_t>(c)));
   return upper;
 }

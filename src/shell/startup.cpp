@@ -2,6 +2,7 @@
 
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
+#include "bank/question_files.h"
 #include "console/console.h"
 #include "console/integrity.h"
 #include "console/pause_prompt.h"
@@ -48,7 +49,6 @@ void StartUp() {
   SetStartValues();
   ReseedRandom();
   StartIntegrityCheck();
-  SetEscapeMarker();
   LoadDecodeTable();
   ClearScreen();
   ShowTitleScreen();

@@ -1,25 +1,26 @@
-// The small bank packed from tests/fixtures/bank, loaded the way start-up
-// loads it, for tests that need real questions.
+// Loading a bank the way start-up loads it, for tests that need real
+// questions: the small bank packed from tests/fixtures/bank, or any other.
 #pragma once
 
 #include <filesystem>
 
-// Works in another directory for its lifetime and forgets the data
-// directory chosen before, on the way in and on the way out, so loads
-// inside look in the new directory and loads after it look afresh.
-class ScopedWorkingDirectory {
- public:
-  explicit ScopedWorkingDirectory(const std::filesystem::path& directory);
-  ~ScopedWorkingDirectory();
-  ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
-  ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
+#include "console/scripted_backend.h"
+#include "scripted_console.h"
+#include "temp_directory.h"
 
- private:
-  std::filesystem::path previous_;
+// Resets the integrity check, points the platform's data files at
+// `directory`, then LoadDecodeTable, LoadQuestionFiles and
+// ClearQuestionFlags. The progress line is written (and wiped) at the
+// cursor. `platform` must be the installed one.
+void LoadBank(ScriptedPlatform& platform, const std::filesystem::path& directory);
+
+// LoadBank of FIXTURE_DATA_DIR.
+void LoadFixtureBank(ScriptedPlatform& platform);
+
+// A scripted console whose data files are read from a directory of the
+// test's own, empty at the start.
+class DataDirectoryTest : public ScriptedConsoleTest {
+ protected:
+  void SetUp() override;
+  TempDirectory dir;
 };
-
-// Resets the integrity check, then SetEscapeMarker, LoadDecodeTable,
-// LoadQuestionFiles and ClearQuestionFlags in FIXTURE_DATA_DIR; the
-// current directory is restored afterwards. The progress line is written
-// (and wiped) at the cursor. Needs an installed platform.
-void LoadFixtureBank();

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
-#include "bankpack/line_decoder.h"
+#include "bank/bank_format.h"
 #include "bankpack/line_encoder.h"
 #include "bankpack/screen_fit.h"
 
@@ -89,18 +91,25 @@ void SortBySource(std::vector<Diagnostic>& diagnostics, const std::array<SourceF
   });
 }
 
-std::string ReadSourceFile(const std::string& path, std::string& text) {
-  if (std::filesystem::is_directory(path)) return "cannot read " + path + ": it is a directory";
+// The file's bytes, or why they cannot be had.
+struct SourceRead {
+  std::string text;
+  std::optional<std::string> failure;
+};
+
+SourceRead ReadSourceFile(const std::string& path) {
+  if (std::filesystem::is_directory(path)) return {"", "cannot read " + path + ": it is a directory"};
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return "cannot read " + path + ": " + std::strerror(errno);
+  if (!file) return {"", "cannot read " + path + ": " + std::strerror(errno)};
+  SourceRead read;
   char buffer[65536];
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) read.text.append(buffer, got);
   const bool failed = std::ferror(file) != 0;
   const int readError = errno;
   std::fclose(file);
-  if (failed) return "cannot read " + path + ": " + std::strerror(readError);
-  return "";
+  if (failed) read.failure = "cannot read " + path + ": " + std::strerror(readError);
+  return read;
 }
 
 }  // namespace
@@ -140,9 +149,9 @@ PackRun PackBankFiles(const std::array<std::string, LevelCount>& sourcePaths, co
   PackRun run;
   std::array<SourceFile, LevelCount> sources;
   for (int level = 0; level < LevelCount; ++level) {
-    sources[level].name = sourcePaths[level];
-    const std::string error = ReadSourceFile(sourcePaths[level], sources[level].text);
-    if (!error.empty()) run.ioErrors.push_back(error);
+    SourceRead read = ReadSourceFile(sourcePaths[level]);
+    sources[level] = {sourcePaths[level], std::move(read.text)};
+    if (read.failure) run.ioErrors.push_back(*read.failure);
   }
   if (!run.ioErrors.empty()) {
     run.exitCode = ExitUsageOrIoError;
@@ -153,9 +162,8 @@ PackRun PackBankFiles(const std::array<std::string, LevelCount>& sourcePaths, co
     run.exitCode = ExitSourceFaults;
     return run;
   }
-  const std::string error = WriteBankFiles(outputDirectory, run.bank.files);
-  if (!error.empty()) {
-    run.ioErrors.push_back(error);
+  if (const std::optional<std::string> failure = WriteBankFiles(outputDirectory, run.bank.files)) {
+    run.ioErrors.push_back(*failure);
     run.exitCode = ExitUsageOrIoError;
   }
   return run;

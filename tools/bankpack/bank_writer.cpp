@@ -13,13 +13,16 @@
 namespace {
 
 constexpr const char* LineEnd = "\r\n";
+// The end group's fifth line: the mark, and words for a reader of the file.
+const std::string EndGroupLine = std::string(EndGroupMark) + " end of questions";
 
 void AddLine(std::string& file, const std::string& line) {
   file += line;
   file += LineEnd;
 }
 
-std::string WriteFile(const std::filesystem::path& path, const std::string& contents) {
+// What went wrong, or nothing.
+std::optional<std::string> WriteFile(const std::filesystem::path& path, const std::string& contents) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return "cannot write " + path.string() + ": " + std::strerror(errno);
   const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
@@ -27,7 +30,7 @@ std::string WriteFile(const std::filesystem::path& path, const std::string& cont
   if (std::fclose(file) != 0 || !written) {
     return "cannot write " + path.string() + ": " + std::strerror(written ? errno : writeError);
   }
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -63,23 +66,24 @@ std::string QuestionFileText(const std::vector<PackedQuestion>& questions) {
   AddLine(file, "");
   AddLine(file, "");
   AddLine(file, "");
-  AddLine(file, EndGroupMark);
+  AddLine(file, EndGroupLine);
   return file;
 }
 
-std::string WriteBankFiles(const std::string& directory, const std::array<std::string, BankFileCount>& contents) {
+std::optional<std::string> WriteBankFiles(const std::string& directory,
+                                          const std::array<std::string, BankFileCount>& contents) {
   const std::filesystem::path dir(directory);
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) return "cannot make the directory " + directory + ": " + error.message();
 
   std::array<std::filesystem::path, BankFileCount> partial;
-  std::string failure;
-  for (int i = 0; i < BankFileCount && failure.empty(); ++i) {
+  std::optional<std::string> failure;
+  for (int i = 0; i < BankFileCount && !failure; ++i) {
     partial[i] = dir / (std::string(BankFileNames[i]) + ".part");
     failure = WriteFile(partial[i], contents[i]);
   }
-  for (int i = 0; i < BankFileCount && failure.empty(); ++i) {
+  for (int i = 0; i < BankFileCount && !failure; ++i) {
     std::filesystem::rename(partial[i], dir / BankFileNames[i], error);
     if (error) failure = "cannot write " + (dir / BankFileNames[i]).string() + ": " + error.message();
   }

@@ -3,17 +3,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bank/bank_format.h"
 #include "bankpack/prefix_code.h"
 #include "bankpack/source_parser.h"
-
-constexpr int BankFileCount = 5;
-// The decode table, then the question files of levels 1 to 4.
-constexpr std::array<const char*, BankFileCount> BankFileNames = {"decodesq", "DODUVID.hft", "DODUVID.hfe",
-                                                                  "DODUVID.hfm", "DODUVID.hfh"};
-constexpr const char* EndGroupMark = "/* end of questions";
 
 // A question's five compressed lines, in file order.
 using PackedQuestion = std::array<std::string, FieldCount>;
@@ -28,5 +24,5 @@ std::string QuestionFileText(const std::vector<PackedQuestion>& questions);
 
 // Writes the files into `directory` (made when missing), each first under a
 // temporary name, so a failure leaves no half-written bank. Returns what
-// went wrong, or an empty text.
-std::string WriteBankFiles(const std::string& directory, const std::array<std::string, BankFileCount>& contents);
+// went wrong, or nothing when every file was written.
+std::optional<std::string> WriteBankFiles(const std::string& directory, const std::array<std::string, BankFileCount>& contents);

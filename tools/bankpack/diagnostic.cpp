@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "console/data_file.h"
+
 void Diagnostics::Fault(const std::string& file, int line, std::string message) {
   faults.push_back({file, line, std::move(message)});
 }
@@ -11,9 +13,9 @@ void Diagnostics::Warning(const std::string& file, int line, std::string message
 }
 
 std::string FormatFault(const Diagnostic& fault) {
-  return fault.file + ":" + std::to_string(fault.line) + ": " + fault.message;
+  return LineMessage(fault.file, fault.line, fault.message);
 }
 
 std::string FormatWarning(const Diagnostic& warning) {
-  return warning.file + ":" + std::to_string(warning.line) + ": warning: " + warning.message;
+  return LineMessage(warning.file, warning.line, "warning: " + warning.message);
 }

@@ -4,6 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "bank/bank_format.h"
+#include "bank/decode_line.h"
+
 namespace {
 
 // Codes packed from the lowest bit of each byte up, running across bytes.
@@ -85,7 +88,8 @@ std::vector<std::uint8_t> PadSymbols(const PrefixCode& code) {
 }
 
 bool HoldsRawLineEnd(std::string_view line) {
-  return line.find('\r') != std::string_view::npos || line.find('\x1A') != std::string_view::npos;
+  return line.find(static_cast<char>(EscapedCarriageReturn)) != std::string_view::npos ||
+         line.find(static_cast<char>(EscapedEndOfFile)) != std::string_view::npos;
 }
 
 // The drill must read exactly the text back: a hint line that began with
@@ -95,9 +99,9 @@ bool ReadsBackRight(const DecodeTree& tree, const std::string& line, const std::
                     bool isHint) {
   if (HoldsRawLineEnd(line) || UnfoldEscapes(line) != raw) return false;
   if (line.starts_with('\n')) return false;
-  if (isHint && line.starts_with("/*")) return false;
-  const std::optional<std::string> decoded = DecodePackedLine(tree, line);
-  return decoded && *decoded == text;
+  if (isHint && line.starts_with(EndGroupMark)) return false;
+  const DecodedLine decoded = DecodeLine(tree, line);
+  return !decoded.leftTable && decoded.text == text;
 }
 
 struct Attempt {
@@ -134,7 +138,10 @@ std::optional<std::string> BestLine(const PrefixCode& code, const DecodeTree& tr
 std::string EscapeBytes(std::string_view raw) {
   std::string line;
   for (char c : raw) {
-    const std::array<std::uint8_t, 6>* escape = c == '\x1A' ? &EscapeFor26 : c == '\r' ? &EscapeFor13 : nullptr;
+    const auto byte = static_cast<std::uint8_t>(c);
+    const EscapeSequence* escape = byte == EscapedEndOfFile        ? &EscapeMarker
+                                   : byte == EscapedCarriageReturn ? &ReversedEscapeMarker
+                                                                   : nullptr;
     if (escape) {
       line.append(escape->begin(), escape->end());
     } else {
@@ -153,7 +160,7 @@ LineEncoding EncodeLine(const PrefixCode& code, const DecodeTree& tree, const st
   const std::vector<std::uint8_t> pads = line ? std::vector<std::uint8_t>{} : PadSymbols(code);
   for (std::uint8_t pad : pads) {
     if (line) break;
-    const std::string front = CutMarker + std::string(CutLength, static_cast<char>(pad));
+    const std::string front = CutMarker + std::string(CutLength - 1, static_cast<char>(pad));
     line = BestLine(code, tree, {front + text, false}, text, isHint, limit);
     if (!line) line = BestLine(code, tree, {front + text + CutMarker, true}, text, isHint, limit);
   }

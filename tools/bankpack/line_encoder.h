@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "bankpack/line_decoder.h"
+#include "bank/decode_table.h"
 #include "bankpack/prefix_code.h"
 
 struct LineEncoding {

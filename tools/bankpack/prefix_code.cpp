@@ -89,3 +89,15 @@ PrefixCode BuildPrefixCode(const SymbolCounts& counts) {
 int LeafNode(const PrefixCode& code, std::uint8_t symbol) {
   return (1 << code.length[symbol]) + static_cast<int>(code.value[symbol]);
 }
+
+DecodeTree BuildDecodeTree(const PrefixCode& code) {
+  DecodeTree tree;
+  tree.fill(InnerNode);
+  for (int symbol = 0; symbol < 256; ++symbol) {
+    const auto byte = static_cast<std::uint8_t>(symbol);
+    // A leaf past the table would be lost to the drill; leaving it out here
+    // makes every line that needs it fail its read-back.
+    if (code.Has(byte) && LeafNode(code, byte) <= DecodeTableSize) tree[LeafNode(code, byte)] = byte;
+  }
+  return tree;
+}

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "bank/decode_table.h"
+
 // No code is longer, so every leaf lies at a node number the table holds.
 constexpr int MaxCodeLength = 13;
 
@@ -28,3 +30,7 @@ PrefixCode BuildPrefixCode(const SymbolCounts& counts);
 // The node number of a symbol's leaf: root 1, the children of node n are
 // 2n (bit 0) and 2n + 1 (bit 1).
 int LeafNode(const PrefixCode& code, std::uint8_t symbol);
+
+// The decode table "decodesq" describes for the code: a symbol at each
+// leaf, the inner node mark everywhere else.
+DecodeTree BuildDecodeTree(const PrefixCode& code);

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <utility>
 
-#include "bank/decode_table.h"
 #include "bank/question_bank.h"
-#include "bankpack/cp437.h"
-#include "bankpack/utf8.h"
+#include "console/cp437_glyphs.h"
+#include "console/text_length.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -19,6 +19,16 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
 constexpr std::array<char, FieldCount> FieldLetters = {'Q', 'A', 'W', 'W', 'H'};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr int MaxIndentDigit = 9;
+
+// Look-alikes that editors and keyboards produce for characters of the set:
+// the ohm sign for omega, the Greek mu for the micro sign, beta for sharp
+// s, and the no-break space, which byte 255 is (though the screen shows it
+// as a plain blank).
+struct Alias {
+  char32_t codePoint;
+  std::uint8_t byte;
+};
+constexpr std::array<Alias, 4> Aliases = {{{0x2126, 0xEA}, {0x03BC, 0xE6}, {0x03B2, 0xE1}, {0x00A0, 0xFF}}};
 
 std::string CodePointName(char32_t codePoint) {
   char name[16];
@@ -38,7 +48,7 @@ std::optional<std::string> CharacterFault(char32_t codePoint) {
   if (codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint <= 0x9F)) {
     return "control character " + CodePointName(codePoint) + " is not allowed";
   }
-  const std::optional<std::uint8_t> byte = Cp437FromUnicode(codePoint);
+  const std::optional<std::uint8_t> byte = BankCharacterByte(codePoint);
   const std::string shown = "'" + EncodeUtf8(codePoint) + "' (" + CodePointName(codePoint) + ")";
   if (!byte) return shown + " is not in the PC character set (code page 437)";
   // The screen acts on these codes (bell, backspace, line feed, carriage
@@ -190,9 +200,9 @@ class SourceParser {
     if (text.text.empty() && !text.faulty) {
       FaultAt(text.line, std::string("the ") + FieldNames[field] + " is empty");
       text.faulty = true;
-    } else if (text.text.size() > MaxDecodedLength) {
+    } else if (text.text.size() > MaxTextLength) {
       FaultAt(text.line, std::string("the ") + FieldNames[field] + " is " + std::to_string(text.text.size()) +
-                             " characters long, more than " + std::to_string(MaxDecodedLength) +
+                             " characters long, more than " + std::to_string(MaxTextLength) +
                              " (each | line counts two for its line break)");
       text.faulty = true;
     }
@@ -229,7 +239,7 @@ class SourceParser {
         faulty = true;
         continue;
       }
-      bytes.push_back(static_cast<char>(*Cp437FromUnicode(next.codePoint)));
+      bytes.push_back(static_cast<char>(*BankCharacterByte(next.codePoint)));
     }
     return bytes;
   }
@@ -250,6 +260,15 @@ class SourceParser {
 }  // namespace
 
 const char* FieldName(int field) { return FieldNames[field]; }
+
+std::optional<std::uint8_t> BankCharacterByte(char32_t codePoint) {
+  if (codePoint == U' ') return std::uint8_t{' '};
+  if (const std::optional<std::uint8_t> byte = Cp437ByteForGlyph(codePoint)) return byte;
+  for (const Alias& alias : Aliases) {
+    if (alias.codePoint == codePoint) return alias.byte;
+  }
+  return std::nullopt;
+}
 
 std::vector<SourceQuestion> ParseSource(const SourceFile& source, Diagnostics& diagnostics) {
   return SourceParser(source, diagnostics).Parse();

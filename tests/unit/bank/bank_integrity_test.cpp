@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bank/decode_table.h"
-#include "bank/question_bank.h"
+#include "bank/bank_format.h"
 #include "bank_test_files.h"
 #include "console/integrity.h"
 #include "console/text_digest.h"
@@ -15,15 +14,6 @@ namespace {
 
 class BankIntegrityTest : public ScriptedConsoleTest {
  protected:
-  void SetUp() override {
-    ScriptedConsoleTest::SetUp();
-    ResetIntegrityCheck();
-  }
-  static void LoadHere() {
-    SetEscapeMarker();
-    LoadDecodeTable();
-    LoadQuestionFiles();
-  }
   static bool Verified() {
     TestIntegrityCheck();
     return RunVerified();
@@ -33,12 +23,12 @@ class BankIntegrityTest : public ScriptedConsoleTest {
 // The index of the end group's first line.
 std::size_t EndGroupStart(const std::vector<std::string>& lines) {
   std::size_t group = 0;
-  while (!lines.at(group + 4).starts_with("/*")) group += 5;
+  while (!lines.at(group + GroupLines - 1).starts_with(EndGroupMark)) group += GroupLines;
   return group;
 }
 
 TEST_F(BankIntegrityTest, PackedBankVerifies) {
-  LoadFixtureBank();
+  LoadFixtureBank(keys);
   EXPECT_TRUE(Verified()) << UnverifiedReason();
 }
 
@@ -46,8 +36,7 @@ TEST_F(BankIntegrityTest, EditedOrUndigestedFileLeavesTheRunUnverified) {
   enum class Change { EditQuestionLine, DropDigest };
   for (const Change change : {Change::EditQuestionLine, Change::DropDigest}) {
     SCOPED_TRACE(change == Change::EditQuestionLine ? "edited line" : "no digest");
-    ResetIntegrityCheck();
-    TempDataDir dir;
+    TempDirectory dir;
     dir.CopyFrom(FIXTURE_DATA_DIR);
     std::vector<std::string> lines = SplitDosLines(dir.Read("DODUVID.hfe"));
     if (change == Change::EditQuestionLine) {
@@ -57,7 +46,7 @@ TEST_F(BankIntegrityTest, EditedOrUndigestedFileLeavesTheRunUnverified) {
       lines.at(EndGroupStart(lines)).clear();
     }
     dir.Write("DODUVID.hfe", DosLines(lines));
-    LoadHere();
+    LoadBank(keys, dir.Path());
     EXPECT_FALSE(Verified());
     EXPECT_NE(UnverifiedReason().find("DODUVID.hfe"), std::string::npos) << UnverifiedReason();
   }
@@ -67,12 +56,12 @@ TEST_F(BankIntegrityTest, DigestCoversEachQuestionLineAsRead) {
   // Of a long line only the 248 bytes read count; the end group's lines do not.
   const std::vector<std::string> question = {std::string(300, 'q'), "right", "wrong", "other", "hint"};
   std::uint64_t digest = DigestStart;
-  for (const std::string& line : question) digest = DigestAddLine(digest, line.substr(0, 248));
+  for (const std::string& line : question) digest = DigestAddLine(digest, line.substr(0, MaxTextLength));
   const std::string file =
       DosLines(question) + DosLines({DigestText(digest), "ignored", "lines", "here", "/* end"});
-  TempDataDir dir;
+  TempDirectory dir;
   WriteIdentityBank(dir, {file, file, file, file});
-  LoadHere();
+  LoadBank(keys, dir.Path());
   EXPECT_TRUE(Verified()) << UnverifiedReason();
 }
 

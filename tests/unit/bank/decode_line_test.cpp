@@ -1,10 +1,11 @@
-// The decoder against small code trees written as decodesq files.
+// The decoder against small code trees.
 #include <string>
 #include <vector>
 
-#include "bank/decode_table.h"
+#include <gtest/gtest.h>
+
+#include "bank/decode_line.h"
 #include "bank_test_files.h"
-#include "scripted_console.h"
 
 namespace {
 
@@ -24,21 +25,12 @@ struct DecodeCase {
   const Codes& codes;
   std::string compressed;
   std::string expected;
+  bool leftTable = false;
 };
 
 std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 
-class DecodeLineTest : public ScriptedConsoleTest {
- protected:
-  void LoadCodes(const Codes& codes) {
-    dir.Write("decodesq", DecodeTableText(codes));
-    SetEscapeMarker();
-    LoadDecodeTable();
-  }
-  TempDataDir dir;
-};
-
-TEST_F(DecodeLineTest, DecodesTheEdgeCases) {
+TEST(DecodeLine, DecodesTheEdgeCases) {
   const Codes identity = IdentityCodes();
   const DecodeCase cases[] = {
       {"every bit from the lowest", TwoLeaves, "\x02", "ABAAAAAA"},
@@ -57,19 +49,20 @@ TEST_F(DecodeLineTest, DecodesTheEdgeCases) {
       // The line is cut to 248 bytes first, so the marker at 246 is left with two bytes after it.
       {"the line cut before its escapes", identity, Repeat('x', 245) + "\xFD\xFC\xFD\xF9\xFD\xF7",
        Repeat('x', 245) + "\xFD\xFC\xFD"},
-      {"a walk past the table's last node", DeadEnd, std::string("\x00\xFF\xFF\x00", 4), "AAAAAAAA"},
+      {"a walk past the table's last node", DeadEnd, std::string("\x00\xFF\xFF\x00", 4), "AAAAAAAA", true},
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    LoadCodes(c.codes);
-    EXPECT_EQ(DecodeLine(c.compressed), c.expected);
+    const DecodedLine decoded = DecodeLine(DecodeTreeOf(c.codes), c.compressed);
+    EXPECT_EQ(decoded.text, c.expected);
+    EXPECT_EQ(decoded.leftTable, c.leftTable);
   }
 }
 
-TEST_F(DecodeLineTest, LeftoverBitsAreDroppedAndTheNextLineStartsAtTheRoot) {
-  LoadCodes(ThreeLeaves);
-  EXPECT_EQ(DecodeLine("\x80"), "AAAAAAA");   // the last bit left the walk at an inner node
-  EXPECT_EQ(DecodeLine("\x01"), "BAAAAAA");  // from the root, 1 then 0 is B
+TEST(DecodeLine, LeftoverBitsAreDroppedAndTheNextLineStartsAtTheRoot) {
+  const DecodeTree tree = DecodeTreeOf(ThreeLeaves);
+  EXPECT_EQ(DecodeLine(tree, "\x80").text, "AAAAAAA");   // the last bit left the walk at an inner node
+  EXPECT_EQ(DecodeLine(tree, "\x01").text, "BAAAAAA");  // from the root, 1 then 0 is B
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include "bank/data_files.h"
 #include "bank/decode_table.h"
 #include "bank_test_files.h"
-#include "scripted_console.h"
+#include "fixture_bank.h"
 
 namespace {
 
-class DecodeTableTest : public ScriptedConsoleTest {
+class DecodeTableTest : public DataDirectoryTest {
  protected:
-  TempDataDir dir;
+  std::string Path() const { return (dir / "decodesq").string(); }
 };
 
 TEST_F(DecodeTableTest, StoresEachEntryAndLeavesTheRestInner) {
@@ -42,11 +42,11 @@ TEST_F(DecodeTableTest, RefusesNodeNumbersOutsideTheTable) {
     std::string message;
   };
   const Case cases[] = {
-      {DecodeTableText({{2, 65}, {0, 66}}), "drillrun: \"decodesq\" line 5: node number 0 is outside 1..15370"},
-      {DecodeTableText({{15371, 65}}), "drillrun: \"decodesq\" line 3: node number 15371 is outside 1..15370"},
-      {DecodeTableText({{-2, 65}}), "drillrun: \"decodesq\" line 3: node number -2 is outside 1..15370"},
+      {DecodeTableText({{2, 65}, {0, 66}}), "drillrun: " + Path() + ":5: node number 0 is outside 1..15370"},
+      {DecodeTableText({{15371, 65}}), "drillrun: " + Path() + ":3: node number 15371 is outside 1..15370"},
+      {DecodeTableText({{-2, 65}}), "drillrun: " + Path() + ":3: node number -2 is outside 1..15370"},
       // Past the end every number reads as 0.
-      {DecodeTableText(5, {{2, 65}, {3, 66}}), "drillrun: \"decodesq\": ends after 2 of its 5 entries"},
+      {DecodeTableText(5, {{2, 65}, {3, 66}}), "drillrun: " + Path() + ": ends after 2 of its 5 entries"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

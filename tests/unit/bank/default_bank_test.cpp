@@ -5,7 +5,7 @@
 #include <cctype>
 #include <set>
 
-#include "bank/decode_table.h"
+#include "bank/decode_line.h"
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
@@ -18,10 +18,7 @@ class DefaultBankTest : public ScriptedConsoleTest {
  protected:
   void SetUp() override {
     ScriptedConsoleTest::SetUp();
-    const ScopedWorkingDirectory inBankData(BANK_DATA_DIR);
-    SetEscapeMarker();
-    LoadDecodeTable();
-    LoadQuestionFiles();
+    LoadBank(keys, BANK_DATA_DIR);
   }
 
   // Rows a laid-out text takes when written from the given column of row 1,
@@ -74,7 +71,7 @@ TEST_F(DefaultBankTest, EveryLevelHasAtLeastSixtyDistinctQuestionsThatFitTheirSc
 
       // Shown after an answer at column 5 of row 10, behind six blanks.
       const std::string hint = DecodeLine(record.hint);
-      EXPECT_LE(hint.size(), MaxDecodedLength) << where;
+      EXPECT_LE(hint.size(), MaxTextLength) << where;
       const auto [hintRows, hintWidth] = LaidOut("      " + hint, 5);
       EXPECT_LE(hintRows, 3) << where << " / hint: " << hint;
       EXPECT_LE(hintWidth, 80u) << where;

@@ -3,19 +3,16 @@
 // the packer's tree.
 #include <string>
 
-#include "bank/decode_table.h"
+#include "bank/decode_line.h"
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "bank_test_files.h"
 #include "console/console.h"
-#include "scripted_console.h"
+#include "fixture_bank.h"
 
 namespace {
 
-class HandMadeBankTest : public ScriptedConsoleTest {
- protected:
-  TempDataDir dir;
-};
+using HandMadeBankTest = DataDirectoryTest;
 
 TEST_F(HandMadeBankTest, LoadsAndShowsItsTexts) {
   const std::string arrow = "\xFD\xFC\xFD\xF9\xFD\xF7";  // byte 26, which a line cannot hold as such
@@ -25,10 +22,7 @@ TEST_F(HandMadeBankTest, LoadsAndShowsItsTexts) {
                         "A " + arrow + " B", "NOR", "Inputs differZ1give 1.");
   WriteIdentityBank(dir, {one, one, gate + EndGroupText(), one});
 
-  SetEscapeMarker();
-  LoadDecodeTable();
-  LoadQuestionFiles();
-  ClearQuestionFlags();
+  LoadBank(keys, dir.Path());
   ASSERT_EQ(QuestionBank.questionCount[3], 1);
   const QuestionRecord& record = Question(3, 1);
 

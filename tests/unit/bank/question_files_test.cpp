@@ -3,10 +3,10 @@
 #include <string>
 
 #include "bank/data_files.h"
-#include "bank/decode_table.h"
 #include "bank/question_bank.h"
+#include "bank/question_files.h"
 #include "bank_test_files.h"
-#include "scripted_console.h"
+#include "fixture_bank.h"
 
 namespace {
 
@@ -22,14 +22,17 @@ std::string LevelFile(int n) {
   return file + EndGroupText();
 }
 
-class QuestionFilesTest : public ScriptedConsoleTest {
+class QuestionFilesTest : public DataDirectoryTest {
  protected:
   // Level 2 gets the given file; the others hold one question each.
   void WriteBankWithLevel2(const std::string& level2) {
     WriteIdentityBank(dir, {LevelFile(1), level2, LevelFile(1), LevelFile(1)});
   }
   ProgramEnd LoadExpectingEnd() { return RunToProgramEnd(LoadQuestionFiles); }
-  TempDataDir dir;
+  // The start of the message about a level 2 file that breaks the format.
+  std::string Level2(int line) const {
+    return "drillrun: " + (dir / "DODUVID.hfe").string() + ":" + std::to_string(line) + ": ";
+  }
 };
 
 TEST_F(QuestionFilesTest, ReadsEveryGroupUpToTheEndGroup) {
@@ -109,7 +112,7 @@ TEST_F(QuestionFilesTest, ThreeHundredQuestionsFitAndOneMoreIsRefused) {
   WriteBankWithLevel2(LevelFile(301));
   const ProgramEnd end = LoadExpectingEnd();
   EXPECT_EQ(end.exitCode, MalformedDataFile);
-  EXPECT_EQ(end.message, "drillrun: \"DODUVID.hfe\" line 1501: question 301 is one more than a level holds");
+  EXPECT_EQ(end.message, Level2(1501) + "question 301 is one more than a level holds");
 }
 
 TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
@@ -118,9 +121,8 @@ TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
     std::string level2;
     std::string message;
   };
-  const auto noEnd = [](int line, int group) {
-    return "drillrun: \"DODUVID.hfe\" line " + std::to_string(line) + ": the file ends in group " +
-           std::to_string(group);
+  const auto noEnd = [&](int line, int group) {
+    return Level2(line) + "the file ends in group " + std::to_string(group);
   };
   const std::string endGroup = " before its end group (a group whose fifth line starts with \"/*\")";
   const Case cases[] = {
@@ -128,7 +130,7 @@ TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
       {"ends inside a group", NumberedQuestion(1) + DosLines({"q", "a", "b"}), noEnd(9, 2) + endGroup},
       {"an empty file", "", noEnd(1, 1) + endGroup},
       {"the end group first", EndGroupText() + NumberedQuestion(1) + EndGroupText(),
-       "drillrun: \"DODUVID.hfe\": holds no questions (every level needs at least one)"},
+       "drillrun: " + (dir / "DODUVID.hfe").string() + ": holds no questions (every level needs at least one)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,7 +146,7 @@ TEST_F(QuestionFilesTest, AMissingFileNamesItselfAndWhereItWasLookedFor) {
   std::filesystem::remove(dir.Path() / "DODUVID.hfm");
   const ProgramEnd end = LoadExpectingEnd();
   EXPECT_EQ(end.exitCode, 2);
-  EXPECT_EQ(end.message, "drillrun: cannot find \"DODUVID.hfm\" in the current directory (I/O error 2)");
+  EXPECT_EQ(end.message, "drillrun: cannot find \"DODUVID.hfm\" in " + dir.Path().string() + " (I/O error 2)");
   EXPECT_EQ(Row(1), "Please wait...Loading 1...Loading 2...Loading 3...");
 }
 

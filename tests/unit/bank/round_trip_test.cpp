@@ -2,15 +2,14 @@
 // drill's own loader and decoder exactly as the source has it, line-break
 // markup included.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "bank/decode_table.h"
+#include "bank/decode_line.h"
 #include "bank/question_bank.h"
 #include "bankpack/source_parser.h"
 #include "fixture_bank.h"
 #include "scripted_console.h"
+#include "temp_directory.h"
 
 namespace {
 
@@ -18,8 +17,7 @@ namespace fs = std::filesystem;
 
 std::vector<SourceQuestion> ParseLevel(const fs::path& sourceDir, const std::string& levelName) {
   const fs::path path = sourceDir / (levelName + ".txt");
-  std::ifstream in(path, std::ios::binary);
-  SourceFile source{path.string(), {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}};
+  const SourceFile source{path.string(), ReadFile(path)};
   Diagnostics diagnostics;
   std::vector<SourceQuestion> questions = ParseSource(source, diagnostics);
   EXPECT_TRUE(diagnostics.faults.empty()) << FormatFault(diagnostics.faults.front());
@@ -39,13 +37,8 @@ const std::string& StoredField(const QuestionRecord& record, int field) {
 
 class RoundTripTest : public ScriptedConsoleTest {
  protected:
-  static void ExpectSourceComesBack(const fs::path& sourceDir, const fs::path& packedDir) {
-    {
-      const ScopedWorkingDirectory inPackedDir(packedDir);
-      SetEscapeMarker();
-      LoadDecodeTable();
-      LoadQuestionFiles();
-    }
+  void ExpectSourceComesBack(const fs::path& sourceDir, const fs::path& packedDir) {
+    LoadBank(keys, packedDir);
     for (int level = 1; level <= LevelCount; ++level) {
       const std::vector<SourceQuestion> source = ParseLevel(sourceDir, LevelName[level]);
       ASSERT_EQ(QuestionBank.questionCount[level], static_cast<int>(source.size())) << LevelName[level];

@@ -2,29 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "scripted_console.h"
+#include "temp_directory.h"
 
 namespace {
 
 class DataFileTest : public ScriptedConsoleTest {
  protected:
-  std::string Write(const std::string& bytes) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("drillrun_data_file_" + std::to_string(counter_++))).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    created_.push_back(path);
-    return path;
-  }
-  void TearDown() override {
-    for (const auto& path : created_) std::filesystem::remove(path);
-  }
+  std::string Write(const std::string& bytes) { return dir.Write("file" + std::to_string(written_++), bytes); }
+
+  TempDirectory dir;
 
  private:
-  int counter_ = 0;
-  std::vector<std::string> created_;
+  int written_ = 0;
 };
 
 TEST_F(DataFileTest, LinesEndAtCarriageReturnAndTheFileAtByte26) {
@@ -55,8 +47,7 @@ TEST_F(DataFileTest, SomethingElseThanANumberIsError106NamingFileAndLine) {
       file.ReadNumber();
     });
     EXPECT_EQ(end.exitCode, 106) << bad;
-    EXPECT_NE(end.message.find(path), std::string::npos) << end.message;
-    EXPECT_NE(end.message.find("line 2"), std::string::npos) << end.message;
+    EXPECT_NE(end.message.find(path + ":2: "), std::string::npos) << end.message;
   }
 }
 
@@ -64,9 +55,10 @@ TEST_F(DataFileTest, AMissingFileOrPathEndsWithItsIoErrorNamingIt) {
   const std::string notADirectory = Write("a file") + "/decodesq";
   const ProgramEnd end = RunToProgramEnd([&] { DataFile file(notADirectory); });
   EXPECT_EQ(end.exitCode, 3);  // the path does not lead to a directory
-  const ProgramEnd missing = RunToProgramEnd([] { DataFile file("no_such_decodesq"); });
+  const std::string absent = (dir / "no_such_decodesq").string();
+  const ProgramEnd missing = RunToProgramEnd([&] { DataFile file(absent); });
   EXPECT_EQ(missing.exitCode, 2);
-  EXPECT_NE(missing.message.find("no_such_decodesq"), std::string::npos);
+  EXPECT_NE(missing.message.find(absent), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <functional>
 #include <vector>
 
-#include "../engine/drill_test_bank.h"
+#include "drill_test_bank.h"
 #include "engine/selection.h"
 #include "formats/multiple_choice.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bank/decode_table.h"
+#include "bank/decode_line.h"
 #include "bank/question_bank.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"

@@ -8,8 +8,6 @@
 
 namespace {
 
-using packer_test::ReadFile;
-
 std::array<std::string, LevelCount> FixtureSourcePaths() {
   std::array<std::string, LevelCount> paths;
   for (int level = 0; level < LevelCount; ++level) {
@@ -56,7 +54,7 @@ TEST(BankOutput, FixtureBankReadsBackAsWritten) {
   const PackedBank bank = PackSources(ReadSources(FixtureSourcePaths()));
   ASSERT_TRUE(bank.Packed()) << FormatFault(bank.diagnostics.faults.front());
   EXPECT_TRUE(bank.diagnostics.warnings.empty());
-  const DecodeTree tree = packer_test::TreeFromFile(bank.files[0]);
+  const DecodeTree tree = packer_test::LoadedTree(bank.files[0]);
   for (int level = 0; level < LevelCount; ++level) {
     EXPECT_EQ(bank.questionCount[level + 1], static_cast<int>(expected[level].size()));
     std::vector<SourceQuestion> questions;
@@ -69,7 +67,7 @@ TEST(BankOutput, FixtureBankReadsBackAsWritten) {
 }
 
 TEST(BankOutput, SameSourceGivesByteIdenticalFiles) {
-  packer_test::ScratchDirectory first, second;
+  TempDirectory first, second;
   ASSERT_EQ(PackBankFiles(FixtureSourcePaths(), first.Path().string()).exitCode, ExitPacked);
   ASSERT_EQ(PackBankFiles(FixtureSourcePaths(), second.Path().string()).exitCode, ExitPacked);
   for (const char* name : BankFileNames) {
@@ -82,19 +80,6 @@ TEST(BankOutput, SameSourceGivesByteIdenticalFiles) {
   // Nothing but the five files is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(first.Path()), std::filesystem::directory_iterator()),
             BankFileCount);
-}
-
-TEST(BankOutput, DecodeTableFileListsTheLeaves) {
-  const PackedBank bank = PackSources(ReadSources(FixtureSourcePaths()));
-  ASSERT_TRUE(bank.Packed());
-  const std::vector<std::string> lines = packer_test::CrLfLines(bank.files[0]);
-  ASSERT_GE(lines.size(), 2u);
-  int symbols = 0;
-  for (int byte = 0; byte < 256; ++byte) symbols += bank.code.Has(static_cast<std::uint8_t>(byte)) ? 1 : 0;
-  EXPECT_EQ(lines[1], std::to_string(symbols));
-  for (const packer_test::TableEntry& entry : packer_test::DecodeTableEntries(bank.files[0])) {
-    EXPECT_EQ(entry.node, LeafNode(bank.code, static_cast<std::uint8_t>(entry.character)));
-  }
 }
 
 TEST(BankOutput, DefaultBankPacksWithoutWarningsAndReadsBack) {

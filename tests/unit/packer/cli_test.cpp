@@ -11,8 +11,6 @@
 
 namespace {
 
-using packer_test::ReadFile;
-
 struct CommandResult {
   int exitCode = -1;
   std::string out;
@@ -38,7 +36,7 @@ class BankpackCommand : public ::testing::Test {
     return arguments;
   }
 
-  packer_test::ScratchDirectory scratch;
+  TempDirectory scratch;
 };
 
 TEST_F(BankpackCommand, HelpNamesTheUsageAndExitCodes) {
@@ -72,7 +70,7 @@ TEST_F(BankpackCommand, UsageErrorsExitWithTwo) {
 }
 
 TEST_F(BankpackCommand, UnreadableSourceIsAnIoError) {
-  std::array<std::string, LevelCount> paths = scratch.Write(packer_test::Sources({}));
+  std::array<std::string, LevelCount> paths = packer_test::WriteSources(scratch, packer_test::Sources({}));
   paths[2] = (scratch / "missing.txt").string();
   const CommandResult result = Run("--out " + (scratch / "bank").string() + SourceArguments(paths));
   EXPECT_EQ(result.exitCode, ExitUsageOrIoError);
@@ -83,7 +81,7 @@ TEST_F(BankpackCommand, UnreadableSourceIsAnIoError) {
 
 TEST_F(BankpackCommand, FaultsExitWithOneAndWriteNothing) {
   const std::array<std::string, LevelCount> paths =
-      scratch.Write(packer_test::Sources({"", "Q: A Zener?\nA: a\nW: b\nW: c\nH: d\n", "", "Q: q\n"}));
+      packer_test::WriteSources(scratch, packer_test::Sources({"", "Q: A Zener?\nA: a\nW: b\nW: c\nH: d\n", "", "Q: q\n"}));
   const CommandResult result = Run("--out " + (scratch / "bank").string() + SourceArguments(paths));
   EXPECT_EQ(result.exitCode, ExitSourceFaults);
   EXPECT_NE(result.err.find(paths[1] + ":1: column 6: a capital Z"), std::string::npos) << result.err;
@@ -95,7 +93,7 @@ TEST_F(BankpackCommand, FaultsExitWithOneAndWriteNothing) {
 TEST_F(BankpackCommand, PacksTheBankAndWarnsOnStderr) {
   const std::array<SourceFile, LevelCount> sources =
       packer_test::Sources({"", "Q: q\nA: " + std::string(71, 'a') + "\nW: b\nW: c\nH: d\n", "", ""});
-  const std::array<std::string, LevelCount> paths = scratch.Write(sources);
+  const std::array<std::string, LevelCount> paths = packer_test::WriteSources(scratch, sources);
   const CommandResult result = Run("--out " + (scratch / "bank").string() + SourceArguments(paths));
   EXPECT_EQ(result.exitCode, ExitPacked);
   EXPECT_NE(result.err.find(paths[1] + ":2: warning: the correct answer is 71 characters long"), std::string::npos)

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bankpack/line_decoder.h"
+#include "bank/decode_line.h"
 #include "bankpack/line_encoder.h"
 #include "bankpack/prefix_code.h"
 
@@ -41,7 +41,7 @@ TEST(LineEncoder, PacksCodesFromTheLowestBitAcrossBytes) {
   // 0, 10, 110 -> bits 0 1 0 1 1 0 then two filler bits that lead into the tree: 1 1.
   ASSERT_EQ(encoding.outcome, LineEncoding::Outcome::Packed);
   EXPECT_EQ(encoding.line, Bytes({0b11011010}));
-  EXPECT_EQ(DecodePackedLine(tree, encoding.line), "abc");
+  EXPECT_EQ(DecodeLine(tree, encoding.line).text, "abc");
 }
 
 TEST(LineEncoder, EscapesBytes13And26) {
@@ -51,7 +51,7 @@ TEST(LineEncoder, EscapesBytes13And26) {
   const LineEncoding encoding = EncodeLine(code, tree, "rst", false, 66);
   ASSERT_EQ(encoding.outcome, LineEncoding::Outcome::Packed);
   EXPECT_EQ(encoding.line, Bytes({0xFD, 0xF7, 0xFD, 0xF9, 0xFD, 0xFC, 0xFD, 0xFC, 0xFD, 0xF9, 0xFD, 0xF7, 0x00}));
-  EXPECT_EQ(DecodePackedLine(tree, encoding.line), "rst");
+  EXPECT_EQ(DecodeLine(tree, encoding.line).text, "rst");
   // Each escape counts six bytes against the field.
   EXPECT_EQ(EncodeLine(code, tree, "rst", false, 12).outcome, LineEncoding::Outcome::TooLong);
 }
@@ -69,7 +69,7 @@ TEST(LineEncoder, NeverWritesAnEscapeSequenceItDoesNotMean) {
   const LineEncoding encoding = EncodeLine(code, tree, text, false, 66);
   ASSERT_EQ(encoding.outcome, LineEncoding::Outcome::Packed);
   EXPECT_EQ(UnfoldEscapes(encoding.line).size(), encoding.line.size());
-  EXPECT_EQ(DecodePackedLine(tree, encoding.line), text);
+  EXPECT_EQ(DecodeLine(tree, encoding.line).text, text);
 
   // When every code is eight bits long nothing can move them: a fault, not a wrong line.
   const PrefixCode byteCodes = MakeCode({CodeForFD, CodeForFC, CodeForF9, CodeForF7, {'@', 0x40, 8}, {'p', 0x41, 8}});
@@ -85,7 +85,7 @@ TEST(LineEncoder, HintLineNeverStartsWithSlashStar) {
   const LineEncoding hint = EncodeLine(code, tree, "xy", true, 206);
   ASSERT_EQ(hint.outcome, LineEncoding::Outcome::Packed);
   EXPECT_FALSE(hint.line.starts_with("/*"));
-  EXPECT_EQ(DecodePackedLine(tree, hint.line), "xy");
+  EXPECT_EQ(DecodeLine(tree, hint.line).text, "xy");
 }
 
 TEST(LineEncoder, NoLineStartsWithALineFeed) {
@@ -95,7 +95,7 @@ TEST(LineEncoder, NoLineStartsWithALineFeed) {
   const LineEncoding encoding = EncodeLine(code, tree, "nn", false, 66);
   ASSERT_EQ(encoding.outcome, LineEncoding::Outcome::Packed);
   EXPECT_NE(encoding.line.front(), '\n');
-  EXPECT_EQ(DecodePackedLine(tree, encoding.line), "nn");
+  EXPECT_EQ(DecodeLine(tree, encoding.line).text, "nn");
 }
 
 TEST(LineEncoder, FillerBitsDecodeToNothing) {
@@ -108,25 +108,7 @@ TEST(LineEncoder, FillerBitsDecodeToNothing) {
   const DecodeTree tree = BuildDecodeTree(code);
   const LineEncoding encoding = EncodeLine(code, tree, "ab", false, 66);
   ASSERT_EQ(encoding.outcome, LineEncoding::Outcome::Packed);
-  EXPECT_EQ(DecodePackedLine(tree, encoding.line), "ab");
-}
-
-TEST(LineDecoder, FollowsTheDrillsDecodingRules) {
-  DecodeTree tree;
-  tree.fill(InnerNode);
-  tree[2] = 'A';
-  tree[3] = 'B';
-  EXPECT_EQ(DecodePackedLine(tree, Bytes({2})), "ABAAAAAA");
-  // An escape sequence reads as the byte it stands for; a short one as itself.
-  EXPECT_EQ(DecodePackedLine(tree, Bytes({0xFD, 0xFC, 0xFD, 0xF9, 0xFD, 0xF7})), DecodePackedLine(tree, Bytes({26})));
-  EXPECT_EQ(DecodePackedLine(tree, Bytes({0xFD, 0xF7, 0xFD, 0xF9, 0xFD, 0xFC})), DecodePackedLine(tree, Bytes({13})));
-  EXPECT_EQ(UnfoldEscapes(Bytes({1, 0xFD, 0xFC, 0xFD, 0xF9, 0xFD})), Bytes({1, 0xFD, 0xFC, 0xFD, 0xF9, 0xFD}));
-  // The cut marker removes itself and the 19 characters after it.
-  tree[3] = '@';
-  EXPECT_EQ(DecodePackedLine(tree, Bytes({0x00, 0x00, 0x08, 0x00})), std::string(19, 'A'));
-  // A walk that leaves the table is no text at all.
-  tree.fill(InnerNode);
-  EXPECT_EQ(DecodePackedLine(tree, Bytes({0, 0})), std::nullopt);
+  EXPECT_EQ(DecodeLine(tree, encoding.line).text, "ab");
 }
 
 }  // namespace

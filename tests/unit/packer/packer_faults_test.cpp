@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bankpack/bank_packer.h"
-#include "bankpack/utf8.h"
+#include "console/utf8.h"
 #include "packer_test_support.h"
 
 namespace {
@@ -114,8 +114,8 @@ TEST(PackerFaults, EveryFaultOfEverySourceIsReportedAtOnceAndNothingIsWritten) {
       "Q: q\nA: " + DistinctCharacters(120) + "\nW: b\nW: c\nH: d\n",
       "Q: q\nA: a\nW: b\nH: d\n"};
   const std::array<SourceFile, LevelCount> sources = Sources(texts);
-  packer_test::ScratchDirectory directory;
-  const PackRun run = PackBankFiles(directory.Write(sources), (directory / "out").string());
+  TempDirectory directory;
+  const PackRun run = PackBankFiles(packer_test::WriteSources(directory, sources), (directory / "out").string());
 
   std::vector<std::string> reported;
   for (const Diagnostic& fault : run.bank.diagnostics.faults) reported.push_back(FormatFault(fault));

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "bankpack/bank_packer.h"
-#include "bankpack/cp437.h"
 #include "bankpack/prefix_code.h"
-#include "bankpack/utf8.h"
+#include "console/utf8.h"
 #include "packer_test_support.h"
 
 namespace {
@@ -136,9 +135,9 @@ TEST(PrefixCode, SkewedBankPacksWithinTheLimits) {
   ASSERT_TRUE(bank.Packed()) << FormatFault(bank.diagnostics.faults.front());
 
   std::vector<int> leaves;
-  for (const packer_test::TableEntry& entry : packer_test::DecodeTableEntries(bank.files[0])) {
-    leaves.push_back(entry.node);
-    EXPECT_NE(entry.character, InnerNode);
+  const DecodeTree tree = packer_test::LoadedTree(bank.files[0]);
+  for (int node = 1; node <= DecodeTableSize; ++node) {
+    if (tree[node] != InnerNode) leaves.push_back(node);
   }
   EXPECT_GE(leaves.size(), characters.size());
   EXPECT_EQ(ExpectSoundTree(leaves), MaxCodeLength);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "bankpack/cp437.h"
 #include "bankpack/source_parser.h"
 #include "packer_test_support.h"
 
@@ -84,11 +83,11 @@ TEST(Cp437, MapsTheCharactersOfTheSet) {
       {U'\u2126', 0xEA}, {U'\u03BC', 0xE6}, {U'\u03B2', 0xE1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Cp437FromUnicode(c.codePoint), std::optional<std::uint8_t>(static_cast<std::uint8_t>(c.byte)))
+    EXPECT_EQ(BankCharacterByte(c.codePoint), std::optional<std::uint8_t>(static_cast<std::uint8_t>(c.byte)))
         << "U+" << std::hex << static_cast<unsigned>(c.codePoint);
   }
   for (char32_t lacking : {U'€', U'Ж', U'✓', U'\u00AD'}) {
-    EXPECT_EQ(Cp437FromUnicode(lacking), std::nullopt) << "U+" << std::hex << static_cast<unsigned>(lacking);
+    EXPECT_EQ(BankCharacterByte(lacking), std::nullopt) << "U+" << std::hex << static_cast<unsigned>(lacking);
   }
 }
 
@@ -96,7 +95,7 @@ TEST(Cp437, EveryByteButZeroHasExactlyOneCharacter) {
   std::array<int, 256> seen{};
   for (char32_t codePoint = 1; codePoint < 0x10000; ++codePoint) {
     if (codePoint == 0x2126 || codePoint == 0x03BC || codePoint == 0x03B2) continue;  // look-alikes
-    if (const std::optional<std::uint8_t> byte = Cp437FromUnicode(codePoint)) ++seen[*byte];
+    if (const std::optional<std::uint8_t> byte = BankCharacterByte(codePoint)) ++seen[*byte];
   }
   EXPECT_EQ(seen[0], 0);
   for (int byte = 1; byte < 256; ++byte) EXPECT_EQ(seen[byte], 1) << "byte " << byte;

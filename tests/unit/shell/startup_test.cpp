@@ -22,7 +22,7 @@ TEST_F(StartUpTest, ShowsTheScreensLoadsTheBankAndWaitsBelowTheInstructions) {
   DrillState.totalAnswered = 9;
   GameSpeed = 0.9;
   ColourChoice = 4;
-  ScopedWorkingDirectory fixture(FIXTURE_DATA_DIR);
+  keys.UseDataDirectories({FIXTURE_DATA_DIR});
   keys.QueueKeys("x");  // the title screen's pause
   keys.QueueIdlePolls(1);
   keys.QueueKeys("y");  // the release screen's
@@ -52,7 +52,7 @@ TEST_F(StartUpTest, ShowsTheScreensLoadsTheBankAndWaitsBelowTheInstructions) {
 }
 
 TEST_F(StartUpTest, AnArrowKeyAtAPausePromptIsTakenWhole) {
-  ScopedWorkingDirectory fixture(FIXTURE_DATA_DIR);
+  keys.UseDataDirectories({FIXTURE_DATA_DIR});
   keys.QueueExtendedKey(80);
   keys.QueueIdlePolls(1);
   keys.QueueExtendedKey(72);

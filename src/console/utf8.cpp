@@ -1,4 +1,4 @@
-#include "bankpack/utf8.h"
+#include "console/utf8.h"
 
 Utf8Char NextUtf8Char(std::string_view text, std::size_t position) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };

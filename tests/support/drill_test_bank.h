@@ -7,22 +7,13 @@
 
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
+#include "bank_test_files.h"
 #include "console/integrity.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
 #include "scripted_console.h"
 
-// Every byte but the grave accent is a leaf at depth 8. Bits are taken from
-// the lowest up, so byte c ends at node 256 + (c with its bits reversed).
-inline void InstallIdentityDecodeTable() {
-  DecodeTable.fill(InnerNode);
-  for (int c = 0; c < 256; ++c) {
-    if (c == InnerNode) continue;
-    int reversed = 0;
-    for (int bit = 0; bit < 8; ++bit) reversed |= ((c >> bit) & 1) << (7 - bit);
-    DecodeTable[static_cast<std::size_t>(256 + reversed)] = static_cast<std::uint8_t>(c);
-  }
-}
+inline void InstallIdentityDecodeTable() { DecodeTable = DecodeTreeOf(IdentityCodes()); }
 
 // Level l gets counts[l] questions; question n of level l reads "question l.n",
 // its answers "right l.n", "wrong l.n a", "wrong l.n b" and its hint "hint l.n".

@@ -1,43 +1,8 @@
 #include "bank_test_files.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
+#include <algorithm>
 
-#include <stdlib.h>
-
-namespace fs = std::filesystem;
-
-const std::vector<std::string> QuestionFileNames = {"DODUVID.hft", "DODUVID.hfe", "DODUVID.hfm",
-                                                    "DODUVID.hfh"};
-
-TempDataDir::TempDataDir() {
-  std::string pattern = (fs::temp_directory_path() / "drillrun-bank-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
-  path_ = pattern;
-  inside_.emplace(path_);
-}
-
-TempDataDir::~TempDataDir() {
-  inside_.reset();
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
-
-void TempDataDir::Write(const std::string& name, const std::string& bytes) const {
-  std::ofstream(path_ / name, std::ios::binary) << bytes;
-}
-
-std::string TempDataDir::Read(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void TempDataDir::CopyFrom(const fs::path& directory) const {
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-    fs::copy_file(entry.path(), path_ / entry.path().filename(), fs::copy_options::overwrite_existing);
-  }
-}
+#include "bank/bank_format.h"
 
 std::string DosLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -82,17 +47,24 @@ std::vector<std::pair<int, int>> IdentityCodes() {
   return codes;
 }
 
+DecodeTree DecodeTreeOf(const std::vector<std::pair<int, int>>& entries) {
+  DecodeTree tree;
+  tree.fill(InnerNode);
+  for (const auto& [node, code] : entries) tree[static_cast<std::size_t>(node)] = static_cast<std::uint8_t>(code);
+  return tree;
+}
+
 std::string QuestionGroupText(const std::string& question, const std::string& answer1,
                               const std::string& answer2, const std::string& answer3,
                               const std::string& hint) {
   return DosLines({question, answer1, answer2, answer3, hint});
 }
 
-std::string EndGroupText(const std::string& firstLine) { return DosLines({firstLine, "", "", "", "/*"}); }
+std::string EndGroupText(const std::string& firstLine) { return DosLines({firstLine, "", "", "", EndGroupMark}); }
 
-void WriteIdentityBank(const TempDataDir& dir, const std::vector<std::string>& levelFiles) {
-  dir.Write("decodesq", DecodeTableText(IdentityCodes()));
-  for (std::size_t level = 0; level < QuestionFileNames.size(); ++level) {
-    dir.Write(QuestionFileNames[level], levelFiles.at(level));
+void WriteIdentityBank(const TempDirectory& dir, const std::vector<std::string>& levelFiles) {
+  dir.Write(DecodeTableFileName, DecodeTableText(IdentityCodes()));
+  for (std::size_t level = 1; level < BankFileNames.size(); ++level) {
+    dir.Write(BankFileNames[level], levelFiles.at(level - 1));
   }
 }

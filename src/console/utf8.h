@@ -1,4 +1,5 @@
-// Reading the UTF-8 a teacher's editor writes, one character at a time.
+// UTF-8, one character at a time: reading what a teacher's editor writes,
+// and writing glyphs for the terminal.
 #pragma once
 
 #include <cstddef>
@@ -15,4 +16,5 @@ struct Utf8Char {
 // Overlong forms, surrogates and values past U+10FFFF are invalid.
 Utf8Char NextUtf8Char(std::string_view text, std::size_t position);
 
+// The bytes of a code point up to U+10FFFF.
 std::string EncodeUtf8(char32_t codePoint);

@@ -1,32 +1,13 @@
-// Small data files written by a test into a temporary directory, which is
-// the working directory while the object lives.
+// Small data files a test writes by hand: DOS lines, decode tables,
+// question groups, and a whole bank under the identity code.
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "fixture_bank.h"
-
-class TempDataDir {
- public:
-  TempDataDir();
-  ~TempDataDir();
-  TempDataDir(const TempDataDir&) = delete;
-  TempDataDir& operator=(const TempDataDir&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  void Write(const std::string& name, const std::string& bytes) const;
-  std::string Read(const std::string& name) const;
-  // Copies every file of another directory in.
-  void CopyFrom(const std::filesystem::path& directory) const;
-
- private:
-  std::filesystem::path path_;
-  std::optional<ScopedWorkingDirectory> inside_;
-};
+#include "bank/decode_table.h"
+#include "temp_directory.h"
 
 // Lines joined with carriage return and line feed, the last one ended too.
 std::string DosLines(const std::vector<std::string>& lines);
@@ -40,6 +21,8 @@ std::string DecodeTableText(int count, const std::vector<std::pair<int, int>>& e
 // Eight-bit codes under which every byte but the grave accent decodes to
 // itself, so compressed lines can be written as plain text.
 std::vector<std::pair<int, int>> IdentityCodes();
+// The tree of (node, code) entries, as loading them from decodesq gives it.
+DecodeTree DecodeTreeOf(const std::vector<std::pair<int, int>>& entries);
 
 std::string QuestionGroupText(const std::string& question, const std::string& answer1,
                               const std::string& answer2, const std::string& answer3,
@@ -48,6 +31,4 @@ std::string QuestionGroupText(const std::string& question, const std::string& an
 std::string EndGroupText(const std::string& firstLine = "");
 
 // Writes the identity decode table and the four question files, in level order.
-void WriteIdentityBank(const TempDataDir& dir, const std::vector<std::string>& levelFiles);
-
-extern const std::vector<std::string> QuestionFileNames;  // DODUVID.hft, .hfe, .hfm, .hfh
+void WriteIdentityBank(const TempDirectory& dir, const std::vector<std::string>& levelFiles);
