@@ -5,6 +5,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "console/cp437_glyphs.h"
+#include "console/input_wait.h"
 #include "console/key_decoding.h"
 #include "console/utf8.h"
 
@@ -194,6 +196,11 @@ TerminalPlatform::TerminalPlatform() {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // No look for keys in the middle of an update: a frame is never cut short.
+  typeahead(-1);
+  // The games' steps are a millisecond at the fastest: their waits should
+  // end as close after the deadline as the kernel can manage.
+  prctl(PR_SET_TIMERSLACK, 1UL);
   keypad(stdscr, TRUE);
   DefineHomeAndEnd();
   meta(stdscr, TRUE);
@@ -209,6 +216,7 @@ TerminalPlatform::TerminalPlatform() {
 }
 
 TerminalPlatform::~TerminalPlatform() {
+  Flush();
   endwin();
   RemoveHandlers();
   // The DOS console kept the program's last screen: show it in the normal terminal.
@@ -222,20 +230,28 @@ void TerminalPlatform::Present(Screen& screen) {
   ResumeIfSuspended();
   const bool everyCell = WaitUntilLargeEnough();
   Draw(screen, everyCell);
-  const int bellsToRing = screen.TakeBells();
+  bellsToRing_ += screen.TakeBells();
   shown_ = screen;
-  wrefresh(stdscr);
-  for (int ring = 0; ring < bellsToRing; ++ring) beep();
+  // Staged only: the frame goes out when the program blocks or waits, so a
+  // key check in the middle of a step sends nothing half-drawn.
+  wnoutrefresh(stdscr);
+}
+
+void TerminalPlatform::Flush() {
+  doupdate();
+  for (; bellsToRing_ > 0; --bellsToRing_) beep();
 }
 
 bool TerminalPlatform::KeyWaiting() {
   ResumeIfSuspended();
+  // The window holds no unsent change, so the read does not refresh it.
   while (pendingCodes_.empty() && TakeInput(0)) {
   }
   return !pendingCodes_.empty();
 }
 
 std::uint8_t TerminalPlatform::ReadKey() {
+  if (pendingCodes_.empty()) Flush();
   while (pendingCodes_.empty()) {
     ResumeIfSuspended();
     TakeInput(InputSliceMilliseconds);
@@ -246,14 +262,14 @@ std::uint8_t TerminalPlatform::ReadKey() {
 }
 
 void TerminalPlatform::Wait(int milliseconds) {
-  using Clock = std::chrono::steady_clock;
-  const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  Flush();
+  // From the moment the frame is out: the drawing time adds to the wait.
+  const auto deadline = WaitClock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
     ResumeIfSuspended();
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-    if (left <= 0) return;
+    if (!AwaitInput(STDIN_FILENO, deadline)) return;
     // Keys typed meanwhile are kept for the program, as the DOS keyboard buffer kept them.
-    TakeInput(static_cast<int>(std::min<long long>(left, InputSliceMilliseconds)));
+    TakeInput(0);
   }
 }
 

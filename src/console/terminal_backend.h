@@ -30,6 +30,8 @@ class TerminalPlatform : public Platform {
   const DataDirectory& DataDirectoryHolding(const std::string& marker) override;
 
  private:
+  // Sends the staged frame to the terminal, and the bells it rang.
+  void Flush();
   // Reads one key (or a resize) from the terminal, waiting up to the
   // timeout; the key's DOS codes join the queue. False when nothing came.
   bool TakeInput(int timeoutMilliseconds);
@@ -64,6 +66,7 @@ class TerminalPlatform : public Platform {
   struct screen* terminal_ = nullptr;        // the curses screen on stdout
   Screen shown_;                             // the model as the terminal now shows it
   std::deque<std::uint8_t> pendingCodes_;    // DOS key codes read but not yet taken
+  int bellsToRing_ = 0;                      // bells of the staged frame, rung when it goes out
   bool unicode_ = false;                     // UTF-8 locale: glyphs in Unicode, else ASCII stand-ins
   bool colours_ = false;                     // the terminal has colours
   bool brightColours_ = false;               // it has 16: bright text is its own colour, not bold

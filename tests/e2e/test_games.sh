@@ -2,7 +2,8 @@
 # The three games and the speed screen on the fixture bank, in a real
 # terminal: each game starts from the menu, draws its scene and goes back
 # to the menu with #; the submarine and the race car answer a question; a
-# bomber pass takes its time in real time.
+# bomber pass takes at least its time in real time, at the start speed and
+# the fastest.
 . "$(dirname "$0")/harness.sh"
 
 Pause="Please press any key to continue:"
@@ -30,6 +31,27 @@ pane_has_any() {
   return 1
 }
 wait_for_any() { e2e_poll pane_has_any "$@" || e2e_fail "the pane never showed any of: $*"; }
+# The plane flies 74 steps a pass, waiting STEP_MS before each. Timed from
+# before the key that started the bomber (STARTED, in ms) to a sighting of
+# the plane back on a later pass, the first pass lies wholly inside: so
+# however late tmux or this script looks, the time can only come out longer.
+expect_first_pass_at_least() {
+  local started=$1 step_ms=$2 column previous="" elapsed
+  local deadline=$((started + 20000))
+  while :; do
+    column=$(column_of 6 "$Nose")
+    if [ -n "$column" ]; then
+      if [ -n "$previous" ] && [ "$column" -gt "$previous" ]; then break; fi
+      previous=$column
+    fi
+    [ "$(now_ms)" -lt "$deadline" ] || e2e_fail "the plane never began a second pass"
+    sleep 0.005
+  done
+  elapsed=$(($(now_ms) - started))
+  [ "$elapsed" -ge $((74 * step_ms)) ] ||
+    e2e_fail "a pass of 74 steps of $step_ms ms was over after $elapsed ms"
+  echo "# the first pass was over within $elapsed ms (at least $((74 * step_ms)) ms wanted)"
+}
 back_to_menu() {
   send_text '#'
   wait_for_text "$MenuPrompt"
@@ -48,6 +70,7 @@ wait_for_text "YOUR SPEED HAS NOW BEEN SET"
 wait_for_text "$MenuPrompt"
 
 e2e_step "B: the bomber scene: question, plane, landscape, answers"
+bomber_started=$(now_ms)
 send_text b
 expect_row 1 "$BomberHeader"
 wait_for_text "Press any key to release bomb"
@@ -56,33 +79,8 @@ for p in 1 2 3; do
 done
 case $(row_text 22) in *█*) ;; *) e2e_fail "no ground on row 22" ;; esac
 
-e2e_step "a bomber pass at the start speed takes about 74 steps of 31 ms"
-first_column=""
-previous=99
-started=0
-deadline=$(($(now_ms) + 10000))
-while :; do
-  column=$(column_of 6 "$Nose")
-  now=$(now_ms)
-  [ "$now" -lt "$deadline" ] || e2e_fail "the plane never began a second pass"
-  if [ -n "$column" ]; then
-    if [ -z "$first_column" ]; then
-      first_column=$column
-      started=$now
-    elif [ "$column" -gt "$previous" ]; then
-      break
-    fi
-    previous=$column
-  fi
-  sleep 0.02
-done
-# From the first sighting the nose still had first_column - 2 steps to fly.
-elapsed=$((now - started))
-expected=$(((first_column - 2) * 31))
-[ "$first_column" -ge 40 ] || e2e_fail "the plane was first seen late in its pass, at column $first_column"
-[ "$elapsed" -ge $((expected * 7 / 10)) ] && [ "$elapsed" -le $((expected * 17 / 10 + 300)) ] ||
-  e2e_fail "the rest of the pass took $elapsed ms, expected about $expected ms"
-echo "# the pass took $elapsed ms from column $first_column (about $expected ms expected)"
+e2e_step "a bomber pass at the start speed waits out its 74 steps of 31 ms"
+expect_first_pass_at_least "$bomber_started" 31
 back_to_menu
 
 e2e_step "A: the submarine scene: question, sea line, answers on rows 10, 14 and 18"
@@ -142,6 +140,18 @@ wait_for_any "Very Nice job. You got it right!" "You missed this question."
 wait_for_text "$Review"
 send_text x
 wait_for_text "$RaceStart"
+back_to_menu
+
+e2e_step "at the fastest speed a pass still waits out its 74 steps of 1 ms"
+send_text s
+expect_row 12 "                                   ↑"
+for _ in $(seq 26); do send_keys Right; done
+expect_row 12 "                                                             ↑"
+send_keys Enter
+wait_for_text "$MenuPrompt"
+bomber_started=$(now_ms)
+send_text b
+expect_first_pass_at_least "$bomber_started" 1
 back_to_menu
 
 e2e_step "Q in a game ends the run with status 0"
