@@ -42,7 +42,16 @@ volatile std::sig_atomic_t resumed = 0;  // set when the program goes on after C
 constexpr std::array FatalSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Only async-signal-safe calls: the terminal's normal state, and no drawing.
+// SIGTTOU is held off meanwhile: when the program shares its job with a
+// launcher, the shell may hold the terminal already, and a tcsetattr from
+// behind it would stop the program halfway; continuing the job would then
+// only finish the restore before Ctrl-Z's own stop, for good.
 void GiveTerminalBack() {
+  sigset_t terminalStop;
+  sigset_t before;
+  sigemptyset(&terminalStop);
+  sigaddset(&terminalStop, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &terminalStop, &before);
   std::size_t written = 0;
   while (written < restoreLength) {
     const ssize_t n = write(STDOUT_FILENO, restoreSequence + written, restoreLength - written);
@@ -50,6 +59,7 @@ void GiveTerminalBack() {
     written += static_cast<std::size_t>(n);
   }
   if (haveOriginalModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &originalModes);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void UnblockSignal(int signalNumber) {
