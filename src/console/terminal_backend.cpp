@@ -39,7 +39,10 @@ char restoreSequence[256];               // resets attributes, keypad, cursor, a
 std::size_t restoreLength = 0;           // bytes of it in use
 volatile std::sig_atomic_t resumed = 0;  // set when the program goes on after Ctrl-Z
 
-constexpr std::array FatalSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default action ends the program: each gives the
+// terminal back first, a crash above all, so the shell stays usable.
+constexpr std::array FatalSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE,
+                                     SIGILL,  SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ};
 
 // Only async-signal-safe calls: the terminal's normal state, and no drawing.
 // SIGTTOU is held off meanwhile: when the program shares its job with a
@@ -73,7 +76,9 @@ void Install(int signalNumber, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   action.sa_flags = SA_RESTART;  // a stop and continue must not fail a file read
+  // A second signal waits until the first has given the terminal back.
   sigemptyset(&action.sa_mask);
+  for (const int fatal : FatalSignals) sigaddset(&action.sa_mask, fatal);
   sigaction(signalNumber, &action, nullptr);
 }
 
