@@ -17,12 +17,12 @@ shell_holds_terminal() { [ "$(ps -o tpgid= -p "$1" | tr -d ' ')" != "$(ps -o pgi
 # A job-control shell starts each job with SIGTTOU and SIGTTIN at their
 # defaults (the harness's job inherits them ignored), and only then does
 # giving the modes back from behind the shell stop the program.
-cat >"$E2E_WORK/launcher" <<LAUNCHER
+cat >"$E2E_WORK/default_job_signals" <<SCRIPT
 #!/bin/sh
 exec env --default-signal=TTOU,TTIN $(e2e_quote "$DRILLRUN") "\$@"
-LAUNCHER
-chmod +x "$E2E_WORK/launcher"
-DRILLRUN=$E2E_WORK/launcher
+SCRIPT
+chmod +x "$E2E_WORK/default_job_signals"
+DRILLRUN=$E2E_WORK/default_job_signals
 
 start_drillrun
 expect_row 7 "$Title7"
