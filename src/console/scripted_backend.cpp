@@ -47,6 +47,8 @@ std::uint8_t ScriptedPlatform::ReadKey() {
 }
 
 void ScriptedPlatform::Wait(int milliseconds) {
+  // The older half goes at once, so a wait costs the same however long the run.
+  if (waits_.size() == 2 * WaitLogKept) waits_.erase(waits_.begin(), waits_.begin() + WaitLogKept);
   waits_.push_back(milliseconds);
   virtualMillis_ += static_cast<std::uint64_t>(milliseconds);
 }

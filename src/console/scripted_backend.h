@@ -46,8 +46,11 @@ class ScriptedPlatform : public Platform {
   std::uint64_t ClockSeed() override;
   const DataDirectory& DataDirectoryHolding(const std::string& marker) override;
 
-  // Every wait in order, in milliseconds.
+  // The waits since the last ClearWaits in order, in milliseconds: all of
+  // them up to 2 x WaitLogKept; past that the older ones go, at least the
+  // latest WaitLogKept staying, so a long run does not grow the log.
   const std::vector<int>& Waits() const { return waits_; }
+  static constexpr std::size_t WaitLogKept = 4096;
   void ClearWaits() { waits_.clear(); }
   std::uint64_t VirtualMillis() const { return virtualMillis_; }
   // Bells rung so far.

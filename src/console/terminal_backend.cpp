@@ -43,10 +43,22 @@ char restoreSequence[256];               // resets attributes, keypad, cursor, a
 std::size_t restoreLength = 0;           // bytes of it in use
 volatile std::sig_atomic_t resumed = 0;  // set when the program goes on after Ctrl-Z
 
-constexpr std::array FatalSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default action ends the program: each gives the
+// terminal back first, a crash above all, so the shell stays usable.
+constexpr std::array FatalSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE,
+                                     SIGILL,  SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ};
 
 // Only async-signal-safe calls: the terminal's normal state, and no drawing.
+// SIGTTOU is held off meanwhile: when the program shares its job with a
+// launcher, the shell may hold the terminal already, and a tcsetattr from
+// behind it would stop the program halfway; continuing the job would then
+// only finish the restore before Ctrl-Z's own stop, for good.
 void GiveTerminalBack() {
+  sigset_t terminalStop;
+  sigset_t before;
+  sigemptyset(&terminalStop);
+  sigaddset(&terminalStop, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &terminalStop, &before);
   std::size_t written = 0;
   while (written < restoreLength) {
     const ssize_t n = write(STDOUT_FILENO, restoreSequence + written, restoreLength - written);
@@ -54,6 +66,7 @@ void GiveTerminalBack() {
     written += static_cast<std::size_t>(n);
   }
   if (haveOriginalModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &originalModes);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void UnblockSignal(int signalNumber) {
@@ -67,7 +80,9 @@ void Install(int signalNumber, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   action.sa_flags = SA_RESTART;  // a stop and continue must not fail a file read
+  // A second signal waits until the first has given the terminal back.
   sigemptyset(&action.sa_mask);
+  for (const int fatal : FatalSignals) sigaddset(&action.sa_mask, fatal);
   sigaction(signalNumber, &action, nullptr);
 }
 
