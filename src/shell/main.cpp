@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "console/console.h"
 #include "console/terminal_backend.h"
+#include "shell/command_line.h"
 #include "shell/startup.h"
 
 namespace {
@@ -14,7 +16,9 @@ namespace {
 constexpr int OutOfMemory = 203;
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // Answered before the terminal is taken, so they work in a pipe or a script.
+  if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
   ProgramEnd end{0, {}};
   {
     TerminalPlatform terminal;

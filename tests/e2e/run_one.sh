@@ -7,9 +7,10 @@ if [ "$#" -ne 4 ]; then
   echo "usage: $0 SCRIPT DRILLRUN FIXTURE_DATA_DIR BANK_DATA_DIR" >&2
   exit 2
 fi
+# 77 is the code ctest reports as "skipped"; CI installs tmux, so never skips.
 if ! command -v tmux >/dev/null 2>&1; then
-  echo "$0: the end-to-end tests need tmux" >&2
-  exit 1
+  echo "skipped: the end-to-end tests need tmux"
+  exit 77
 fi
 for needed in "$2" "$3/decodesq" "$4/decodesq"; do
   if [ ! -e "$needed" ]; then

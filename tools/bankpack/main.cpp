@@ -5,21 +5,25 @@
 #include <string_view>
 
 #include "bankpack/bank_packer.h"
+#include "bankpack/format_guide.h"
 
 namespace {
 
 constexpr const char* Usage = "usage: bankpack --out DIR tri.txt eas.txt med.txt har.txt";
 
-constexpr const char* Help =
+constexpr const char* HelpAbout =
     "Packs a question bank written as plain text into the five files the drill\n"
     "reads: \"decodesq\" and DODUVID.hft, .hfe, .hfm, .hfh.\n"
     "\n"
     "The four sources are the levels from easiest to hardest, in this order;\n"
-    "data/FORMAT.md describes how to write them.\n"
+    "FORMAT.md describes how to write them:\n";
+
+constexpr const char* HelpDetails =
     "\n"
     "Options:\n"
     "  --out DIR   write the five files into DIR (made when missing)\n"
     "  --help      show this help\n"
+    "  --version   show the version\n"
     "\n"
     "Every fault in the sources is reported as FILE:LINE: REASON, all of them\n"
     "at once, and nothing is written while there is one. Warnings\n"
@@ -46,7 +50,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
-      std::printf("%s\n\n%s", Usage, Help);
+      std::printf("%s\n\n%s  %s\n%s", Usage, HelpAbout, FormatGuideLocation().c_str(), HelpDetails);
+      return ExitPacked;
+    }
+    if (argument == "--version") {
+      std::printf("bankpack %s\n", DRILLRUN_VERSION);
       return ExitPacked;
     }
     if (argument == "--out") {

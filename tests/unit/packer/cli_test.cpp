@@ -48,6 +48,15 @@ TEST_F(BankpackCommand, HelpNamesTheUsageAndExitCodes) {
   EXPECT_NE(result.out.find("2  usage error"), std::string::npos);
 }
 
+TEST_F(BankpackCommand, HelpNamesFormatGuideAndVersionIsTheProjectVersion) {
+  // From the build tree no installed guide stands beside the program.
+  EXPECT_NE(Run("--help").out.find("  data/FORMAT.md in the source; installed, share/doc/drillrun/FORMAT.md\n"),
+            std::string::npos);
+  const CommandResult result = Run("--version");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "bankpack " DRILLRUN_VERSION "\n");
+}
+
 TEST_F(BankpackCommand, UsageErrorsExitWithTwo) {
   const std::string four = " a.txt b.txt c.txt d.txt";
   const struct {

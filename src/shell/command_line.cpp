@@ -1,0 +1,86 @@
+#include "shell/command_line.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// The conventional code for a command used the wrong way (sysexits' EX_USAGE).
+constexpr int UsageError = 64;
+
+constexpr const char* Usage =
+    "usage: drillrun [--help | --version]\n"
+    "\n"
+    "A self-adjusting drill in digital electronics, logic and computer design\n"
+    "on an 80 x 25 terminal. After every answer the drill moves up or down one\n"
+    "of four levels, so the questions match what the student knows.\n"
+    "\n"
+    "Keys:\n"
+    "  on the menu     M multiple choice; the games B bomber, A submarine,\n"
+    "                  R race car; S the games' speed, C the screen colours,\n"
+    "                  H hide a secret word\n"
+    "  in a question   1, 2 or 3 answers (multiple choice); H the hint, S the\n"
+    "                  score so far, Q ends the run with the final score,\n"
+    "                  # back to the menu\n"
+    "  in the games    any key drops the bomb or fires the torpedo; the arrow\n"
+    "                  keys steer the race car into the answer's digit\n"
+    "  Ctrl-C          ends the run at once, also on a terminal that is\n"
+    "                  smaller than 80 x 25\n"
+    "\n"
+    "Data files (\"decodesq\" and DODUVID.hft, .hfe, .hfm, .hfh) are read from\n"
+    "  1. the current directory, as soon as it holds any of the five (one\n"
+    "     missing there then ends the run, naming it);\n"
+    "  2. otherwise the installed bank: the program's own directory, then\n"
+    "     ../share/drillrun beside it;\n"
+    "  3. last, the data directory configured when it was built.\n"
+    "\n"
+    "Environment:\n"
+    "  DRILLRUN_ACCESS_CODE  the access code that guards the secret word hidden\n"
+    "                        with U; set your own, the default is no secret\n"
+    "  NO_COLOR              when set and not empty, every screen is drawn in\n"
+    "                        the terminal's own colours\n"
+    "\n"
+    "Exit status:\n"
+    "  0      the run ended (Q, the hardest level completed, a wrong access\n"
+    "         code), or --help or --version\n"
+    "  1      the terminal cannot show the drill (TERM=dumb), or an internal\n"
+    "         error\n"
+    "  2, 3, 4, 5, 100\n"
+    "         a data file could not be read: not found, path not found, too\n"
+    "         many open files, access denied, read fault\n"
+    "  64     an argument other than --help or --version\n"
+    "  65     a data file breaks its format (the message names file and line)\n"
+    "  78     DRILLRUN_ACCESS_CODE holds a character that cannot be typed\n"
+    "  106    \"decodesq\" holds something that is not a whole number\n"
+    "  129    the terminal went away (SIGHUP)\n"
+    "  130    interrupted with Ctrl-C (SIGINT)\n"
+    "  143    terminated (SIGTERM)\n"
+    "  203    out of memory\n"
+    "\n"
+    "More in drillrun(6); bankpack(1) packs a question bank of your own.\n";
+
+// Output that could not be written (a full disk, a closed pipe) is a failure.
+int Written(int exitCode) {
+  if (std::fflush(stdout) == 0) return exitCode;
+  std::perror("drillrun: cannot write to standard output");
+  return 1;
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
+  if (argc <= 1) return std::nullopt;
+  const std::string_view first = argv[1];
+  if (argc == 2 && first == "--help") {
+    std::fputs(Usage, stdout);
+    return Written(0);
+  }
+  if (argc == 2 && first == "--version") {
+    std::printf("drillrun %s\n", DRILLRUN_VERSION);
+    return Written(0);
+  }
+  // After a lone option it is the second argument that is out of place.
+  const bool firstIsAnOption = first == "--help" || first == "--version";
+  std::fprintf(stderr, "drillrun: unexpected argument \"%s\"\n\n%s", argv[firstIsAnOption ? 2 : 1], Usage);
+  return UsageError;
+}

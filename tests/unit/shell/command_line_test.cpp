@@ -1,0 +1,108 @@
+// drillrun's command line, run as a separate process with no terminal at
+// all: no TERM, standard input from /dev/null, output into files. A program
+// that tried to take the terminal would fail there.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CommandResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class DrillrunCommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "drillrun-cli.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    scratch = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(scratch); }
+
+  // Runs drillrun in the empty scratch directory; standard output goes to
+  // `out` unless named otherwise.
+  CommandResult Run(const std::vector<std::string>& arguments, const std::string& out = "") {
+    const std::string outPath = out.empty() ? (scratch / "out.txt").string() : out;
+    std::string command = "cd " + Quoted(scratch.string()) + " && env -i PATH=/usr/bin:/bin " + Quoted(DRILLRUN_PATH);
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    command += " </dev/null >" + Quoted(outPath) + " 2>" + Quoted((scratch / "err.txt").string());
+    const int status = std::system(command.c_str());
+    CommandResult result;
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (out.empty()) result.out = ReadFile(scratch / "out.txt");
+    result.err = ReadFile(scratch / "err.txt");
+    return result;
+  }
+
+  std::filesystem::path scratch;
+};
+
+TEST_F(DrillrunCommandLine, HelpTellsKeysDataEnvironmentAndExitCodesInSeventyNineColumns) {
+  const CommandResult result = Run({"--help"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out.rfind("usage: drillrun [--help | --version]\n", 0), 0u) << result.out;
+  for (const char* part : {"Keys:", "Ctrl-C", "the current directory, as soon as it holds any of the five",
+                           "../share/drillrun", "DRILLRUN_ACCESS_CODE", "NO_COLOR", "  64 ", "  78 ", "  129 ",
+                           "  130 ", "  143 "}) {
+    EXPECT_NE(result.out.find(part), std::string::npos) << part;
+  }
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+}
+
+TEST_F(DrillrunCommandLine, VersionIsTheProjectVersion) {
+  const CommandResult result = Run({"--version"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "drillrun " DRILLRUN_VERSION "\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(DrillrunCommandLine, AnyOtherArgumentGivesTheUsageOnStandardErrorAndSixtyFour) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* named;
+  } cases[] = {
+      {{"--verbose"}, "--verbose"},      {{"-h"}, "-h"}, {{""}, ""}, {{"--help", "--version"}, "--version"},
+      {{"--version", "mybank"}, "mybank"},
+  };
+  for (const auto& c : cases) {
+    const CommandResult result = Run(c.arguments);
+    EXPECT_EQ(result.exitCode, 64) << c.named;
+    EXPECT_EQ(result.out, "") << c.named;
+    EXPECT_EQ(result.err.rfind("drillrun: unexpected argument \"" + std::string(c.named) + "\"\n", 0), 0u)
+        << result.err;
+    EXPECT_NE(result.err.find("usage: drillrun [--help | --version]"), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(DrillrunCommandLine, HelpThatCannotBeWrittenFails) {
+  const CommandResult result = Run({"--help"}, "/dev/full");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("cannot write to standard output"), std::string::npos) << result.err;
+}
+
+}  // namespace
