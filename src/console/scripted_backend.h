@@ -44,7 +44,7 @@ class ScriptedPlatform : public Platform {
   std::uint8_t ReadKey() override;
   void Wait(int milliseconds) override;
   std::uint64_t ClockSeed() override;
-  const DataDirectory& DataDirectoryHolding(const std::string& marker) override;
+  const DataDirectory& DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) override;
 
   // Every wait in order, in milliseconds.
   const std::vector<int>& Waits() const { return waits_; }

@@ -262,8 +262,8 @@ std::uint64_t TerminalPlatform::ClockSeed() {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
-const DataDirectory& TerminalPlatform::DataDirectoryHolding(const std::string& marker) {
-  if (!dataDirectory_) dataDirectory_ = FindDataDirectory(DataPlaces(), marker);
+const DataDirectory& TerminalPlatform::DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) {
+  if (!dataDirectory_) dataDirectory_ = FindDataDirectory(DataPlaces(), markers);
   return *dataDirectory_;
 }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/platform.h"
 #include "console/screen.h"
@@ -27,7 +28,7 @@ class TerminalPlatform : public Platform {
   void Wait(int milliseconds) override;
   std::uint64_t ClockSeed() override;
   // The current directory, then the directories the bank was built into or installed in.
-  const DataDirectory& DataDirectoryHolding(const std::string& marker) override;
+  const DataDirectory& DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) override;
 
  private:
   // Reads one key (or a resize) from the terminal, waiting up to the
