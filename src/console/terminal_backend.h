@@ -27,7 +27,7 @@ class TerminalPlatform : public Platform {
   std::uint8_t ReadKey() override;
   void Wait(int milliseconds) override;
   std::uint64_t ClockSeed() override;
-  // The current directory, then the directories the bank was built into or installed in.
+  // The current directory, then the bank that came with this binary (see data_places.h).
   const DataDirectory& DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) override;
 
  private:
