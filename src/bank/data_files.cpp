@@ -9,7 +9,12 @@
 
 namespace {
 
-const DataDirectory& BankDirectory() { return CurrentPlatform().DataDirectoryHolding(DecodeTableFileName); }
+// The place that holds any of the five files is the bank, so a file left
+// out of a teacher's bank is reported, not taken from the installed one.
+const DataDirectory& BankDirectory() {
+  static const std::vector<std::string> bankFiles(BankFileNames.begin(), BankFileNames.end());
+  return CurrentPlatform().DataDirectoryHoldingAnyOf(bankFiles);
+}
 
 std::string PathIn(const std::string& directory, const std::string& name) {
   return directory.empty() ? name : directory + "/" + name;

@@ -1,5 +1,6 @@
-// Opening the bank's data files where the platform finds them (the place
-// that holds "decodesq"), and ending the run when one breaks its format.
+// Opening the bank's data files where the platform finds them (the first
+// place that holds any of the five), and ending the run when one breaks
+// its format.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/data_directory.h"
 
@@ -27,9 +28,9 @@ class Platform {
   // A value that differs from one moment to the next, to seed the random generator.
   virtual std::uint64_t ClockSeed() = 0;
   // Where data files are read from: the first of the backend's places that
-  // holds `marker`, found on the first call and kept for the run, so that
-  // one run never reads from two banks.
-  virtual const DataDirectory& DataDirectoryHolding(const std::string& marker) = 0;
+  // holds any of `markers`, found on the first call and kept for the run,
+  // so that one run never reads from two banks.
+  virtual const DataDirectory& DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) = 0;
 };
 
 // The backend the console services use; set once in main (or by a test).

@@ -62,7 +62,7 @@ void ScriptedPlatform::UseDataDirectories(std::vector<std::string> places) {
   dataDirectory_.reset();
 }
 
-const DataDirectory& ScriptedPlatform::DataDirectoryHolding(const std::string& marker) {
-  if (!dataDirectory_) dataDirectory_ = FindDataDirectory(dataPlaces_, marker);
+const DataDirectory& ScriptedPlatform::DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) {
+  if (!dataDirectory_) dataDirectory_ = FindDataDirectory(dataPlaces_, markers);
   return *dataDirectory_;
 }

@@ -44,7 +44,7 @@ class ScriptedPlatform : public Platform {
   std::uint8_t ReadKey() override;
   void Wait(int milliseconds) override;
   std::uint64_t ClockSeed() override;
-  const DataDirectory& DataDirectoryHolding(const std::string& marker) override;
+  const DataDirectory& DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) override;
 
   // The waits since the last ClearWaits in order, in milliseconds: all of
   // them up to 2 x WaitLogKept; past that the older ones go, at least the

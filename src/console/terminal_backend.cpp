@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "console/cp437_glyphs.h"
+#include "console/data_places.h"
 #include "console/input_wait.h"
 #include "console/key_decoding.h"
 #include "console/utf8.h"
@@ -129,21 +130,6 @@ void PrepareRestoreSequence() {
        {exit_attribute_mode, orig_pair, keypad_local, cursor_normal, exit_ca_mode}) {
     if (Has(capability)) tputs(capability, 1, CollectRestoreByte);
   }
-}
-
-// ---- data files
-
-// The current directory, then each of the colon-separated built-in directories.
-std::vector<std::string> DataPlaces() {
-  std::vector<std::string> places = {""};
-  const std::string list = DRILLRUN_DATA_DIRS;
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    const std::size_t end = std::min(list.find(':', start), list.size());
-    if (end > start) places.push_back(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return places;
 }
 
 // ---- glyphs and colours
@@ -293,8 +279,8 @@ std::uint64_t TerminalPlatform::ClockSeed() {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
-const DataDirectory& TerminalPlatform::DataDirectoryHolding(const std::string& marker) {
-  if (!dataDirectory_) dataDirectory_ = FindDataDirectory(DataPlaces(), marker);
+const DataDirectory& TerminalPlatform::DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) {
+  if (!dataDirectory_) dataDirectory_ = FindDataDirectory(ProgramDataPlaces(), markers);
   return *dataDirectory_;
 }
 

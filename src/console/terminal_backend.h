@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/platform.h"
 #include "console/screen.h"
@@ -26,8 +27,8 @@ class TerminalPlatform : public Platform {
   std::uint8_t ReadKey() override;
   void Wait(int milliseconds) override;
   std::uint64_t ClockSeed() override;
-  // The current directory, then the directories the bank was built into or installed in.
-  const DataDirectory& DataDirectoryHolding(const std::string& marker) override;
+  // The current directory, then the bank that came with this binary (see data_places.h).
+  const DataDirectory& DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) override;
 
  private:
   // Sends the staged frame to the terminal, and the bells it rang.

@@ -1,5 +1,6 @@
 // Where the data files are looked for: the first of the platform's places
-// that holds the decode table, kept for the run.
+// that holds any of the five files, kept for the run. The first place
+// stands for the current directory, the second for the installed bank.
 #include <filesystem>
 #include <string>
 
@@ -8,10 +9,17 @@
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "bank/question_files.h"
-#include "bank_test_files.h"
+#include "temp_directory.h"
+#include "console/integrity.h"
 #include "scripted_console.h"
 
 namespace {
+
+void LoadTheBank() {
+  ResetIntegrityCheck();
+  LoadDecodeTable();
+  LoadQuestionFiles();
+}
 
 class DataFilesTest : public ScriptedConsoleTest {
  protected:
@@ -22,32 +30,45 @@ class DataFilesTest : public ScriptedConsoleTest {
   TempDirectory dir;
 };
 
-TEST_F(DataFilesTest, TheFirstPlaceHoldingTheDecodeTableIsKeptForTheRun) {
+TEST_F(DataFilesTest, TheFirstPlaceHoldingABankFileIsKeptForTheRun) {
   const std::string first = Place("first"), second = Place("second");
-  dir.Write("second/decodesq", DecodeTableText({}));
+  dir.Write("second/DODUVID.hfh", "");
   keys.UseDataDirectories({first, second});
   EXPECT_EQ(DataFilePath("DODUVID.hfm"), second + "/DODUVID.hfm");
   // One run never mixes two banks, even when the files move under it.
-  std::filesystem::rename(dir / "second/decodesq", dir / "first/decodesq");
+  std::filesystem::rename(dir / "second/DODUVID.hfh", dir / "first/DODUVID.hfh");
   EXPECT_EQ(DataFilePath(DecodeTableFileName), second + "/decodesq");
 }
 
-TEST_F(DataFilesTest, AStrayQuestionFileDoesNotMakeAPlaceTheBank) {
-  const std::string stray = Place("stray");
-  dir.Write("stray/DODUVID.hft", "a stray question file is not a bank");
-  keys.UseDataDirectories({stray, BANK_DATA_DIR});
-  LoadDecodeTable();
-  LoadQuestionFiles();
+TEST_F(DataFilesTest, AWholeBankInTheCurrentDirectoryIsTheOneRead) {
+  dir.CopyFrom(FIXTURE_DATA_DIR);
+  keys.UseDataDirectories({dir.Path().string(), BANK_DATA_DIR});
+  LoadTheBank();
+  EXPECT_EQ(DataFilePath(DecodeTableFileName), (dir / DecodeTableFileName).string());
+}
+
+TEST_F(DataFilesTest, ACurrentDirectoryWithNoBankFileFallsBackToTheInstalledBank) {
+  dir.Write("notes.txt", "not a bank file");
+  keys.UseDataDirectories({dir.Path().string(), BANK_DATA_DIR});
+  LoadTheBank();
+  EXPECT_EQ(DataFilePath(DecodeTableFileName), std::string(BANK_DATA_DIR) + "/decodesq");
   for (int level = 1; level <= LevelCount; ++level) EXPECT_GT(QuestionBank.questionCount[level], 0);
 }
 
-TEST_F(DataFilesTest, AFileMissingWhereTheBankIsNamesItAndThatPlace) {
-  WriteIdentityBank(dir, {"", "", "", ""});
-  std::filesystem::remove(dir / "DODUVID.hfh");
-  keys.UseDataDirectories({dir.Path().string()});
-  const ProgramEnd end = RunToProgramEnd([] { OpenDataFile("DODUVID.hfh"); });
-  EXPECT_EQ(end.exitCode, 2);
-  EXPECT_EQ(end.message, "drillrun: cannot find \"DODUVID.hfh\" in " + dir.Path().string() + " (I/O error 2)");
+// A teacher's bank with one file forgotten is reported, never completed
+// from the installed bank, whichever file it is.
+TEST_F(DataFilesTest, ABankWithOneFileMissingEndsTheRunWithError2NamingItAndThatPlace) {
+  for (const char* missing : BankFileNames) {
+    SCOPED_TRACE(missing);
+    TempDirectory bank;
+    bank.CopyFrom(FIXTURE_DATA_DIR);
+    std::filesystem::remove(bank / missing);
+    keys.UseDataDirectories({bank.Path().string(), BANK_DATA_DIR});
+    const ProgramEnd end = RunToProgramEnd(LoadTheBank);
+    EXPECT_EQ(end.exitCode, 2);
+    EXPECT_EQ(end.message,
+              "drillrun: cannot find \"" + std::string(missing) + "\" in " + bank.Path().string() + " (I/O error 2)");
+  }
 }
 
 TEST_F(DataFilesTest, ABankFoundNowhereEndsTheRunWithError2NamingTheFileAndEveryPlace) {
