@@ -1,14 +1,9 @@
 #include "console/data_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "console/console.h"
+#include "console/regular_file.h"
 
 namespace {
 constexpr char EndOfFile = 26;
@@ -26,34 +21,6 @@ std::string Printable(const std::string& bytes) {
   EndProgramWithError(error, "drillrun: cannot read \"" + path + "\": " + detail + " (I/O error " +
                                  std::to_string(error) + ")");
 }
-
-[[noreturn]] void FailWithErrno(const std::string& path) {
-  const int error = errno;
-  FailRead(path, IoErrorFromErrno(error), std::strerror(error));
-}
-
-const char* KindOfFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a plain file";
-}
-
-// Closed on every way out, the end of the run included.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
 }  // namespace
 
 std::string LineMessage(const std::string& path, int line, const std::string& reason) {
@@ -79,31 +46,21 @@ int IoErrorFromErrno(int error) {
 }
 
 DataFile::DataFile(std::string path, std::size_t maxBytes) : path_(std::move(path)) {
-  // Opened without blocking, a FIFO with no writer opens at once and is
-  // refused below instead of holding the run on a blank screen.
-  const Descriptor file(open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.Get() < 0) FailWithErrno(path_);
-  struct stat status {};
-  if (fstat(file.Get(), &status) != 0) FailWithErrno(path_);
-  // What is there but cannot be read as a data file is refused as DOS
-  // refuses a directory or a device name: access denied.
-  if (!S_ISREG(status.st_mode)) {
-    FailRead(path_, IoError::AccessDenied, std::string("it is ") + KindOfFile(status.st_mode) + ", not a regular file");
-  }
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = read(file.Get(), buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) FailWithErrno(path_);
-    if (got == 0) return;
-    const char* const end = std::find(buffer, buffer + got, EndOfFile);
-    bytes_.append(buffer, static_cast<std::size_t>(end - buffer));
-    // Checked as it grows, so a file that never ends costs no more than the limit.
-    if (bytes_.size() > maxBytes) {
+  RegularFileRead read = ReadRegularFile(path_, maxBytes, EndOfFile);
+  switch (read.outcome) {
+    case RegularFileRead::Outcome::Read:
+      bytes_ = std::move(read.bytes);
+      return;
+    case RegularFileRead::Outcome::CannotOpen:
+    case RegularFileRead::Outcome::ReadFault:
+      FailRead(path_, IoErrorFromErrno(read.error), read.reason);
+    case RegularFileRead::Outcome::NotRegular:
+      // What is there but is no file to read is refused as DOS refuses a
+      // directory or a device name: access denied.
+      FailRead(path_, IoError::AccessDenied, read.reason);
+    case RegularFileRead::Outcome::TooLong:
       EndProgramWithError(MalformedDataFile, "drillrun: " + path_ + ": longer than the " + std::to_string(maxBytes) +
                                                  " bytes a full bank's file needs");
-    }
-    if (end != buffer + got) return;
   }
 }
 
