@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "console/text_length.h"
 
@@ -15,6 +16,8 @@ constexpr int BankFileCount = 5;
 constexpr std::array<const char*, BankFileCount> BankFileNames = {"decodesq", "DODUVID.hft", "DODUVID.hfe",
                                                                   "DODUVID.hfm", "DODUVID.hfh"};
 constexpr const char* DecodeTableFileName = BankFileNames[0];
+// Every line of them ends so; the reader needs only the carriage return.
+constexpr std::string_view LineEnd = "\r\n";
 
 // ---- the decode tree: node n's children are 2n (bit 0) and 2n + 1 (bit 1)
 constexpr int DecodeTableSize = 15370;

@@ -39,7 +39,7 @@ std::string PlacesLookedIn() {
 
 std::string DataFilePath(const std::string& name) { return PathIn(BankDirectory().path, name); }
 
-DataFile OpenDataFile(const std::string& name) {
+DataFile OpenDataFile(const std::string& name, std::size_t maxBytes) {
   const std::string path = DataFilePath(name);
   std::error_code error;
   const bool present = std::filesystem::exists(path, error);
@@ -49,7 +49,7 @@ DataFile OpenDataFile(const std::string& name) {
     EndProgramWithError(IoError::FileNotFound, "drillrun: cannot find \"" + name + "\" in " +
                                                    PlacesLookedIn() + " (I/O error 2)");
   }
-  return DataFile(path);
+  return DataFile(path, maxBytes);
 }
 
 void EndWithMalformedData(const DataFile& file, const std::string& problem) {

@@ -7,15 +7,13 @@
 
 #include "console/data_file.h"
 
-// Exit code for a data file that can be read but breaks its format.
-constexpr int MalformedDataFile = 65;
-
 // The path to open for a data file's name.
 std::string DataFilePath(const std::string& name);
 
 // Opens a data file where DataFilePath says; a file that is not there ends
-// the run with error 2 and a message naming the places looked in.
-DataFile OpenDataFile(const std::string& name);
+// the run with error 2 and a message naming the places looked in, one
+// longer than maxBytes with MalformedDataFile.
+DataFile OpenDataFile(const std::string& name, std::size_t maxBytes);
 
 // Ends the run with MalformedDataFile and "path: problem".
 [[noreturn]] void EndWithMalformedData(const DataFile& file, const std::string& problem);

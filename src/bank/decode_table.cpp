@@ -1,10 +1,18 @@
 #include "bank/decode_table.h"
 
+#include <limits>
+
 #include "bank/data_files.h"
 
 DecodeTree DecodeTable{};
 
 namespace {
+
+// The longest whole number the reader takes, a sign and ten digits, and its line end.
+constexpr std::size_t LongestNumberLine = 1 + (std::numeric_limits<std::int32_t>::digits10 + 1) + LineEnd.size();
+// The longest "decodesq" a full table needs: its two leading lines and two
+// for each node, every one a longest number.
+constexpr std::size_t MaxDecodeTableFileBytes = (2 + 2 * std::size_t{DecodeTableSize}) * LongestNumberLine;
 
 // A node number outside the table would put a leaf where no walk can reach
 // it, or write past the table; a file that ends early delivers zeros.
@@ -23,7 +31,7 @@ void CheckNodeNumber(const DataFile& file, std::int32_t node, int line, std::int
 }  // namespace
 
 void LoadDecodeTable() {
-  DataFile file = OpenDataFile(DecodeTableFileName);
+  DataFile file = OpenDataFile(DecodeTableFileName, MaxDecodeTableFileBytes);
   file.ReadNumber();  // a leading number the format carries but nothing uses
   file.SkipLine();
   const std::int32_t entryCount = file.ReadNumber();

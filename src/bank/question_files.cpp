@@ -12,6 +12,11 @@ namespace {
 
 using QuestionGroup = std::array<std::string, GroupLines>;
 
+// The longest question file a full level needs: its questions and the end
+// group, every line as long as the reader takes one.
+constexpr std::size_t MaxQuestionFileBytes =
+    (std::size_t{MaxQuestionsPerLevel} + 1) * GroupLines * (MaxTextLength + LineEnd.size());
+
 std::string QuestionFileName(int level) { return BankFileNames[static_cast<std::size_t>(level)]; }
 
 // Past the end of a file every line reads as empty, so a file without its
@@ -42,7 +47,7 @@ QuestionRecord RecordOf(const QuestionGroup& group) {
 }
 
 void LoadLevel(int level) {
-  DataFile file = OpenDataFile(QuestionFileName(level));
+  DataFile file = OpenDataFile(QuestionFileName(level), MaxQuestionFileBytes);
   std::vector<QuestionRecord>& records = QuestionBank.records[static_cast<std::size_t>(level)];
   records.clear();
   for (;;) {

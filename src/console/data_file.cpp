@@ -1,12 +1,9 @@
 #include "console/data_file.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "console/console.h"
+#include "console/regular_file.h"
 
 namespace {
 constexpr char EndOfFile = 26;
@@ -48,21 +45,23 @@ int IoErrorFromErrno(int error) {
   }
 }
 
-DataFile::DataFile(std::string path) : path_(std::move(path)) {
-  std::FILE* file = std::fopen(path_.c_str(), "rb");
-  if (file == nullptr) {
-    const int error = errno;
-    FailRead(path_, IoErrorFromErrno(error), std::strerror(error));
+DataFile::DataFile(std::string path, std::size_t maxBytes) : path_(std::move(path)) {
+  RegularFileRead read = ReadRegularFile(path_, maxBytes, EndOfFile);
+  switch (read.outcome) {
+    case RegularFileRead::Outcome::Read:
+      bytes_ = std::move(read.bytes);
+      return;
+    case RegularFileRead::Outcome::CannotOpen:
+    case RegularFileRead::Outcome::ReadFault:
+      FailRead(path_, IoErrorFromErrno(read.error), read.reason);
+    case RegularFileRead::Outcome::NotRegular:
+      // What is there but is no file to read is refused as DOS refuses a
+      // directory or a device name: access denied.
+      FailRead(path_, IoError::AccessDenied, read.reason);
+    case RegularFileRead::Outcome::TooLong:
+      EndProgramWithError(MalformedDataFile, "drillrun: " + path_ + ": longer than the " + std::to_string(maxBytes) +
+                                                 " bytes a full bank's file needs");
   }
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes_.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) FailRead(path_, IoErrorFromErrno(error), std::strerror(error));
-  const std::size_t end = bytes_.find(EndOfFile);
-  if (end != std::string::npos) bytes_.resize(end);
 }
 
 bool DataFile::AtEnd() const { return position_ >= bytes_.size(); }

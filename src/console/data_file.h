@@ -1,7 +1,9 @@
 // Read-only text files with the DOS reader's rules: a line ends at a
 // carriage return (a line feed right after it belongs to the line end),
 // byte 26 ends the file, a number is read after skipping blanks and line
-// ends, and past the end every line is empty and every number 0.
+// ends, and past the end every line is empty and every number 0. Only a
+// regular file of a bounded length is read, so a FIFO, a device or an
+// endless file ends the run instead of stalling it or filling memory.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +19,16 @@ constexpr int ReadFault = 100;
 constexpr int InvalidNumber = 106;
 }  // namespace IoError
 
+// Exit code for a data file that can be read but breaks its format.
+constexpr int MalformedDataFile = 65;
+
 class DataFile {
  public:
-  // Reads the whole file; a file that cannot be opened or read ends the
-  // run with its I/O error number and a message naming the path.
-  explicit DataFile(std::string path);
+  // Reads the file up to its first byte 26. A file that cannot be opened
+  // or read ends the run with its I/O error number, one that is not a
+  // regular file with AccessDenied, and one longer than maxBytes with
+  // MalformedDataFile; each message names the path.
+  DataFile(std::string path, std::size_t maxBytes);
 
   const std::string& Path() const { return path_; }
   bool AtEnd() const;

@@ -67,11 +67,15 @@ void StartUp() {
   TestIntegrityCheck();
 }
 
-void RunDrill() {
-  StartUp();
+void RunMainLoop() {
   for (;;) {
     ShowFormatMenu();
     EndLine();
     DispatchFormatChoice(FormatChoice);
   }
+}
+
+void RunDrill() {
+  StartUp();
+  RunMainLoop();
 }

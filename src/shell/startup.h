@@ -12,5 +12,7 @@ void ResetDrillCounters();
 void StartIntegrityCheck();
 // The whole start-up sequence up to and including its last pause prompt.
 void StartUp();
+// The menu and the chosen format, again and again; the run ends inside what it calls.
+[[noreturn]] void RunMainLoop();
 // Start-up, then the menu loop for ever; the run ends inside what it calls.
 [[noreturn]] void RunDrill();

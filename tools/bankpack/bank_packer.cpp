@@ -1,16 +1,13 @@
 #include "bankpack/bank_packer.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <optional>
 #include <utility>
 
 #include "bank/bank_format.h"
 #include "bankpack/line_encoder.h"
 #include "bankpack/screen_fit.h"
+#include "console/regular_file.h"
 
 namespace {
 
@@ -91,6 +88,11 @@ void SortBySource(std::vector<Diagnostic>& diagnostics, const std::array<SourceF
   });
 }
 
+// Far more than a bank of four levels of 300 questions can take, and
+// little enough to hold four times over: a source larger than it is
+// refused before it fills memory.
+constexpr std::size_t MaxSourceBytes = std::size_t{16} << 20;
+
 // The file's bytes, or why they cannot be had.
 struct SourceRead {
   std::string text;
@@ -98,18 +100,12 @@ struct SourceRead {
 };
 
 SourceRead ReadSourceFile(const std::string& path) {
-  if (std::filesystem::is_directory(path)) return {"", "cannot read " + path + ": it is a directory"};
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {"", "cannot read " + path + ": " + std::strerror(errno)};
-  SourceRead read;
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) read.text.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  const int readError = errno;
-  std::fclose(file);
-  if (failed) read.failure = "cannot read " + path + ": " + std::strerror(readError);
-  return read;
+  RegularFileRead read = ReadRegularFile(path, MaxSourceBytes, std::nullopt);
+  if (read.outcome == RegularFileRead::Outcome::Read) return {std::move(read.bytes), std::nullopt};
+  if (read.outcome == RegularFileRead::Outcome::TooLong) {
+    read.reason = "it is larger than " + std::to_string(MaxSourceBytes >> 20) + " MB, more than any question bank needs";
+  }
+  return {"", "cannot read " + path + ": " + read.reason};
 }
 
 }  // namespace

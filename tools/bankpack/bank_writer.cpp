@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* LineEnd = "\r\n";
 // The end group's fifth line: the mark, and words for a reader of the file.
 const std::string EndGroupLine = std::string(EndGroupMark) + " end of questions";
 

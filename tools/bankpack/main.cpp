@@ -1,6 +1,8 @@
 // bankpack: packs a plain-text question bank into the drill's data files.
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -33,16 +35,24 @@ constexpr const char* HelpDetails =
     "Exit status:\n"
     "  0  the bank was packed\n"
     "  1  the sources have faults; nothing was written\n"
-    "  2  usage error, or a file could not be read or written\n";
+    "  2  usage error, a file that could not be read or written, or no memory left\n";
 
 int UsageError(const std::string& problem) {
   std::fprintf(stderr, "bankpack: %s\n%s\n(bankpack --help tells more)\n", problem.c_str(), Usage);
   return ExitUsageOrIoError;
 }
 
+// Without memory there is nothing left to pack with: the run ends as a
+// file that cannot be read would, never with an uncaught exception.
+[[noreturn]] void EndOutOfMemory() {
+  std::fputs("bankpack: out of memory\n", stderr);
+  std::_Exit(ExitUsageOrIoError);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_new_handler(EndOutOfMemory);
   std::string outputDirectory;
   bool haveOutput = false;
   std::array<std::string, LevelCount> sources;

@@ -1,7 +1,9 @@
 // The bankpack command itself, run as a separate process.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,9 +21,10 @@ struct CommandResult {
 
 class BankpackCommand : public ::testing::Test {
  protected:
-  CommandResult Run(const std::string& arguments) {
-    const std::string command = std::string(BANKPACK_PATH) + " " + arguments + " >" + (scratch / "out.txt").string() +
-                                " 2>" + (scratch / "err.txt").string();
+  // `limits` go before the command, in the same shell.
+  CommandResult Run(const std::string& arguments, const std::string& limits = "") {
+    const std::string command = limits + std::string(BANKPACK_PATH) + " " + arguments + " >" +
+                                (scratch / "out.txt").string() + " 2>" + (scratch / "err.txt").string();
     const int status = std::system(command.c_str());
     CommandResult result;
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
@@ -87,6 +90,46 @@ TEST_F(BankpackCommand, UnreadableSourceIsAnIoError) {
       << result.err;
   EXPECT_FALSE(std::filesystem::exists(scratch / "bank"));
 }
+
+TEST_F(BankpackCommand, ASourceThatIsNoFileOrTooLargeIsRefusedAtOnce) {
+  // A FIFO with no writer would block an ordinary open, /dev/zero never
+  // ends, and a source of more than 16 MB is no question bank.
+  const std::string fifo = (scratch / "fifo.txt").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string huge = (scratch / "huge.txt").string();
+  std::ofstream{huge}.close();
+  std::filesystem::resize_file(huge, (std::uintmax_t{16} << 20) + 1);
+  const struct {
+    std::string source;
+    std::string reason;
+  } cases[] = {
+      {fifo, "it is a FIFO, not a regular file"},
+      {"/dev/zero", "it is a device, not a regular file"},
+      {scratch.Path().string(), "it is a directory, not a regular file"},
+      {huge, "it is larger than 16 MB, more than any question bank needs"},
+  };
+  for (const auto& c : cases) {
+    std::array<std::string, LevelCount> paths = packer_test::WriteSources(scratch, packer_test::Sources({}));
+    paths[1] = c.source;
+    const CommandResult result = Run("--out " + (scratch / "bank").string() + SourceArguments(paths));
+    EXPECT_EQ(result.exitCode, ExitUsageOrIoError) << c.source;
+    EXPECT_EQ(result.err, "bankpack: cannot read " + c.source + ": " + c.reason + "\n");
+    EXPECT_FALSE(std::filesystem::exists(scratch / "bank"));
+  }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's shadow memory does not fit a small address space
+TEST_F(BankpackCommand, RunningOutOfMemoryIsAnIoErrorNotACrash) {
+  // Five megabytes of questions take more to parse than the 30 MB the command may have.
+  std::string many;
+  for (int n = 0; many.size() < (std::size_t{5} << 20); ++n) many += packer_test::QuestionSource(std::to_string(n));
+  std::array<std::string, LevelCount> paths = packer_test::WriteSources(scratch, packer_test::Sources({"", many, "", ""}));
+  const CommandResult result =
+      Run("--out " + (scratch / "bank").string() + SourceArguments(paths), "ulimit -v 30000; ");
+  EXPECT_EQ(result.exitCode, ExitUsageOrIoError);
+  EXPECT_EQ(result.err, "bankpack: out of memory\n");
+}
+#endif
 
 TEST_F(BankpackCommand, FaultsExitWithOneAndWriteNothing) {
   const std::array<std::string, LevelCount> paths =
