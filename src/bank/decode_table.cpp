@@ -24,17 +24,23 @@ void CheckNodeNumber(const DataFile& file, std::int32_t node, int line, std::int
 
 void LoadDecodeTable() {
   DataFile file = OpenDataFile(DecodeTableFileName);
+  DecodeTable = ReadDecodeTable(file);
+}
+
+DecodeTree ReadDecodeTable(DataFile& file) {
+  DecodeTree tree;
   file.ReadNumber();  // a leading number the format carries but nothing uses
   file.SkipLine();
   const std::int32_t entryCount = file.ReadNumber();
   file.SkipLine();
-  DecodeTable.fill(InnerNode);
+  tree.fill(InnerNode);
   for (std::int32_t entry = 1; entry <= entryCount; ++entry) {
     const std::int32_t node = file.ReadNumber();
     CheckNodeNumber(file, node, file.LineNumber(), entry, entryCount);
     file.SkipLine();
     const std::int32_t code = file.ReadNumber();
     file.SkipLine();
-    DecodeTable[static_cast<std::size_t>(node)] = static_cast<std::uint8_t>(code & 0xFF);
+    tree[static_cast<std::size_t>(node)] = static_cast<std::uint8_t>(code & 0xFF);
   }
+  return tree;
 }
