@@ -329,6 +329,8 @@ class SourceParser {
 
 const char* FieldName(int field) { return FieldNames[field]; }
 
+char FieldLetter(int field) { return FieldLetters[field]; }
+
 std::optional<std::uint8_t> BankCharacterByte(char32_t codePoint) {
   if (codePoint == U' ') return std::uint8_t{' '};
   if (const std::optional<std::uint8_t> byte = Cp437ByteForGlyph(codePoint)) return byte;
