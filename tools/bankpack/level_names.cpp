@@ -94,7 +94,10 @@ int LevelNamedBy(const std::string& path) {
 
 LevelSources ResolveLevelSources(const std::vector<std::string>& arguments) {
   std::error_code error;
-  if (arguments.size() == 1 && fs::is_directory(arguments.front(), error)) return FromFolder(arguments.front());
+  if (arguments.size() == 1) {
+    if (fs::is_directory(arguments.front(), error)) return FromFolder(arguments.front());
+    return {{}, Quoted(arguments.front()) + " is not a folder; give a folder or the four source files"};
+  }
   if (arguments.size() != LevelCount) {
     return {{}, "four source files are needed, one per level, or one folder; " + std::to_string(arguments.size()) +
                     " given"};

@@ -39,6 +39,7 @@ TEST(LevelNames, ClashesMixesAndWrongCountsAreRefusedSayingWhich) {
       {{"tri.txt", "eas.txt", "notes.txt", "har.txt"}, "\"tri.txt\" names its level but \"notes.txt\" does not"},
       {{"tri-eas.txt", "x.txt", "y.txt", "z.txt"}, "\"tri-eas.txt\" names two levels"},
       {{"tri.txt", "eas.txt", "med.txt"}, "four source files are needed, one per level, or one folder; 3 given"},
+      {{"no-such-folder"}, "\"no-such-folder\" is not a folder; give a folder or the four source files"},
   };
   for (const auto& c : cases) {
     const LevelSources sources = ResolveLevelSources(c.arguments);
