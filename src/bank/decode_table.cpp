@@ -8,11 +8,6 @@ DecodeTree DecodeTable{};
 
 namespace {
 
-// The longest whole number the reader takes, a sign and ten digits, and its line end.
-constexpr std::size_t LongestNumberLine = 1 + (std::numeric_limits<std::int32_t>::digits10 + 1) + LineEnd.size();
-// The longest "decodesq" a full table needs: its two leading lines and two
-// for each node, every one a longest number.
-constexpr std::size_t MaxDecodeTableFileBytes = (2 + 2 * std::size_t{DecodeTableSize}) * LongestNumberLine;
 
 // A node number outside the table would put a leaf where no walk can reach
 // it, or write past the table; a file that ends early delivers zeros.
@@ -32,17 +27,23 @@ void CheckNodeNumber(const DataFile& file, std::int32_t node, int line, std::int
 
 void LoadDecodeTable() {
   DataFile file = OpenDataFile(DecodeTableFileName, MaxDecodeTableFileBytes);
+  DecodeTable = ReadDecodeTable(file);
+}
+
+DecodeTree ReadDecodeTable(DataFile& file) {
+  DecodeTree tree;
   file.ReadNumber();  // a leading number the format carries but nothing uses
   file.SkipLine();
   const std::int32_t entryCount = file.ReadNumber();
   file.SkipLine();
-  DecodeTable.fill(InnerNode);
+  tree.fill(InnerNode);
   for (std::int32_t entry = 1; entry <= entryCount; ++entry) {
     const std::int32_t node = file.ReadNumber();
     CheckNodeNumber(file, node, file.LineNumber(), entry, entryCount);
     file.SkipLine();
     const std::int32_t code = file.ReadNumber();
     file.SkipLine();
-    DecodeTable[static_cast<std::size_t>(node)] = static_cast<std::uint8_t>(code & 0xFF);
+    tree[static_cast<std::size_t>(node)] = static_cast<std::uint8_t>(code & 0xFF);
   }
+  return tree;
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "bank/bank_format.h"
+#include "console/data_file.h"
 
 // Indexed by node number; index 0 is unused.
 using DecodeTree = std::array<std::uint8_t, DecodeTableSize + 1>;
@@ -13,4 +16,12 @@ using DecodeTree = std::array<std::uint8_t, DecodeTableSize + 1>;
 extern DecodeTree DecodeTable;
 
 // Fills DecodeTable from "decodesq"; a bad file ends the run with a message.
+// The longest whole number the reader takes, a sign and ten digits, and its line end.
+constexpr std::size_t LongestNumberLine = 1 + (std::numeric_limits<std::int32_t>::digits10 + 1) + LineEnd.size();
+// The longest "decodesq" a full table needs: its two leading lines and two
+// for each node, every one a longest number.
+constexpr std::size_t MaxDecodeTableFileBytes = (2 + 2 * std::size_t{DecodeTableSize}) * LongestNumberLine;
+
 void LoadDecodeTable();
+// The tree a "decodesq" file describes, read as LoadDecodeTable reads it.
+DecodeTree ReadDecodeTable(DataFile& file);

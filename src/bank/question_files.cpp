@@ -10,18 +10,14 @@
 
 namespace {
 
-using QuestionGroup = std::array<std::string, GroupLines>;
-
-// The longest question file a full level needs: its questions and the end
-// group, every line as long as the reader takes one.
-constexpr std::size_t MaxQuestionFileBytes =
-    (std::size_t{MaxQuestionsPerLevel} + 1) * GroupLines * (MaxTextLength + LineEnd.size());
 
 std::string QuestionFileName(int level) { return BankFileNames[static_cast<std::size_t>(level)]; }
 
+}  // namespace
+
 // Past the end of a file every line reads as empty, so a file without its
 // end group would never stop: its end is reported instead.
-QuestionGroup ReadGroup(DataFile& file, std::size_t questionsRead) {
+QuestionGroup ReadQuestionGroup(DataFile& file, std::size_t questionsRead) {
   QuestionGroup group;
   for (std::string& line : group) {
     if (file.AtEnd()) {
@@ -46,13 +42,15 @@ QuestionRecord RecordOf(const QuestionGroup& group) {
   return record;
 }
 
+namespace {
+
 void LoadLevel(int level) {
   DataFile file = OpenDataFile(QuestionFileName(level), MaxQuestionFileBytes);
   std::vector<QuestionRecord>& records = QuestionBank.records[static_cast<std::size_t>(level)];
   records.clear();
   for (;;) {
     const int groupLine = file.LineNumber();
-    const QuestionGroup group = ReadGroup(file, records.size());
+    const QuestionGroup group = ReadQuestionGroup(file, records.size());
     if (IsEndGroup(group)) {
       CheckQuestionFileDigest(group[0], QuestionFileName(level));
       break;

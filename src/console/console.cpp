@@ -102,12 +102,19 @@ int RandomInt(int n) {
 
 double RandomReal() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator); }
 
+namespace {
+// The packer reads bank files with the drill's loader but has no screen to show.
+void PresentIfShown() {
+  if (platform) platform->Present(screen);
+}
+}  // namespace
+
 void EndProgram(int exitCode) {
-  platform->Present(screen);
+  PresentIfShown();
   throw ProgramEnd{exitCode, {}};
 }
 
 void EndProgramWithError(int exitCode, const std::string& message) {
-  platform->Present(screen);
+  PresentIfShown();
   throw ProgramEnd{exitCode, message};
 }

@@ -141,23 +141,25 @@ PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources) {
   return result;
 }
 
-PackRun PackBankFiles(const std::array<std::string, LevelCount>& sourcePaths, const std::string& outputDirectory) {
+PackRun CheckBankFiles(const std::array<std::string, LevelCount>& sourcePaths) {
   PackRun run;
-  std::array<SourceFile, LevelCount> sources;
   for (int level = 0; level < LevelCount; ++level) {
     SourceRead read = ReadSourceFile(sourcePaths[level]);
-    sources[level] = {sourcePaths[level], std::move(read.text)};
+    run.sources[level] = {sourcePaths[level], std::move(read.text)};
     if (read.failure) run.ioErrors.push_back(*read.failure);
   }
   if (!run.ioErrors.empty()) {
     run.exitCode = ExitUsageOrIoError;
     return run;
   }
-  run.bank = PackSources(sources);
-  if (!run.bank.Packed()) {
-    run.exitCode = ExitSourceFaults;
-    return run;
-  }
+  run.bank = PackSources(run.sources);
+  if (!run.bank.Packed()) run.exitCode = ExitSourceFaults;
+  return run;
+}
+
+PackRun PackBankFiles(const std::array<std::string, LevelCount>& sourcePaths, const std::string& outputDirectory) {
+  PackRun run = CheckBankFiles(sourcePaths);
+  if (run.exitCode != ExitPacked) return run;
   if (const std::optional<std::string> failure = WriteBankFiles(outputDirectory, run.bank.files)) {
     run.ioErrors.push_back(*failure);
     run.exitCode = ExitUsageOrIoError;

@@ -35,9 +35,14 @@ PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources);
 
 struct PackRun {
   int exitCode = ExitPacked;
+  std::array<SourceFile, LevelCount> sources;  // as read
   PackedBank bank;
   std::vector<std::string> ioErrors;  // files that could not be read or written
 };
+
+// Reads the four source files and packs them, writing nothing; the exit
+// code is the one packing would give.
+PackRun CheckBankFiles(const std::array<std::string, LevelCount>& sourcePaths);
 
 // Reads the four source files, packs them and, when there is no fault,
 // writes the five data files into `outputDirectory`.

@@ -1,40 +1,69 @@
-// bankpack: packs a plain-text question bank into the drill's data files.
+// bankpack: packs a plain-text question bank into the drill's data files,
+// checks one, reports on its questions, or unpacks a packed bank to text.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bankpack/bank_packer.h"
+#include "bankpack/bank_report.h"
 #include "bankpack/format_guide.h"
+#include "bankpack/level_names.h"
+#include "bankpack/unpack.h"
 
 namespace {
 
-constexpr const char* Usage = "usage: bankpack --out DIR tri.txt eas.txt med.txt har.txt";
+constexpr const char* Usage =
+    "usage: bankpack --out DIR [--report] tri.txt eas.txt med.txt har.txt | FOLDER\n"
+    "       bankpack --check [--report] tri.txt eas.txt med.txt har.txt | FOLDER\n"
+    "       bankpack --unpack DIR --out FOLDER";
 
 constexpr const char* HelpAbout =
     "Packs a question bank written as plain text into the five files the drill\n"
-    "reads: \"decodesq\" and DODUVID.hft, .hfe, .hfm, .hfh.\n"
-    "\n"
-    "The four sources are the levels from easiest to hardest, in this order;\n"
-    "FORMAT.md describes how to write them:\n";
+    "reads: \"decodesq\" and DODUVID.hft, .hfe, .hfm, .hfh; checks such a bank\n"
+    "without packing it; or unpacks a packed bank back into plain text.\n"
+    "FORMAT.md describes how to write the sources:\n";
 
 constexpr const char* HelpDetails =
     "\n"
+    "Sources: four files, or one folder that holds them. A file whose name has\n"
+    "tri, eas, med or har (or trivial, easy, medium, hard) as a word part is\n"
+    "that level, whatever the order: tri.txt, 02-eas.txt, physics-har.txt. Four\n"
+    "files whose names say nothing are the levels from easiest to hardest in\n"
+    "the order given. A mix of the two, or two files naming one level, is\n"
+    "refused. A folder gives its four .txt files that name their levels.\n"
+    "\n"
     "Options:\n"
-    "  --out DIR   write the five files into DIR (made when missing)\n"
-    "  --help      show this help\n"
-    "  --version   show the version\n"
+    "  --out DIR      write the five files into DIR (made when missing)\n"
+    "  --check        check the sources as packing would, writing nothing\n"
+    "  --report       with --out or --check: a report per level on answers a\n"
+    "                 student can guess from their form, hints that give the\n"
+    "                 answer away, near-duplicate questions and screen fit\n"
+    "  --unpack DIR   read the packed bank in DIR and write its four level\n"
+    "                 sources (tri.txt, eas.txt, med.txt, har.txt) into the\n"
+    "                 --out folder, which must not hold them yet\n"
+    "  --help         show this help\n"
+    "  --version      show the version\n"
     "\n"
     "Every fault in the sources is reported as FILE:LINE: REASON, all of them\n"
     "at once, and nothing is written while there is one. Warnings\n"
     "(FILE:LINE: warning: ...) point at texts that may not fit the screen;\n"
-    "they do not stop the packing.\n"
+    "they do not stop the packing. The report is advice and never refuses a\n"
+    "bank: per level it gives how often the right answer is the longest of\n"
+    "the three (and among answers of 20 or more characters), how often it is\n"
+    "the middle one of three numbers (chance is 33 % for both; reword the\n"
+    "answers where it is much more), and each such question, each hint that\n"
+    "holds its right answer and each question that repeats another, by\n"
+    "FILE:LINE. Unpacking warns, by the line written, level and question,\n"
+    "where a text cannot be written exactly in a source.\n"
     "\n"
     "Exit status:\n"
-    "  0  the bank was packed\n"
-    "  1  the sources have faults; nothing was written\n"
+    "  0  the bank was packed (or checked, or unpacked)\n"
+    "  1  the sources (or the packed bank) have faults; nothing was written\n"
     "  2  usage error, a file that could not be read or written, or no memory left\n";
 
 int UsageError(const std::string& problem) {
@@ -49,16 +78,86 @@ int UsageError(const std::string& problem) {
   std::_Exit(ExitUsageOrIoError);
 }
 
+struct Options {
+  std::optional<std::string> outputDirectory;
+  std::optional<std::string> unpackDirectory;
+  bool check = false;
+  bool report = false;
+  std::vector<std::string> sources;
+};
+
+// A usage problem, or nothing when the options make one of the modes.
+std::optional<std::string> ModeProblem(const Options& options) {
+  if (options.unpackDirectory) {
+    if (options.check || options.report) return "--unpack goes with --out alone";
+    if (!options.outputDirectory) return "--unpack needs --out FOLDER for the sources";
+    if (!options.sources.empty()) return "--unpack takes no source files";
+    return std::nullopt;
+  }
+  if (options.check && options.outputDirectory) return "--check writes nothing; leave out --out";
+  if (!options.check && !options.outputDirectory) return "no output directory (--out DIR), and no --check";
+  return std::nullopt;
+}
+
+void PrintDiagnostics(const PackRun& run) {
+  for (const std::string& error : run.ioErrors) std::fprintf(stderr, "bankpack: %s\n", error.c_str());
+  for (const Diagnostic& fault : run.bank.diagnostics.faults) std::fprintf(stderr, "%s\n", FormatFault(fault).c_str());
+  for (const Diagnostic& warning : run.bank.diagnostics.warnings) {
+    std::fprintf(stderr, "%s\n", FormatWarning(warning).c_str());
+  }
+  if (run.exitCode == ExitSourceFaults) {
+    const std::size_t count = run.bank.diagnostics.faults.size();
+    std::fprintf(stderr, "bankpack: %zu fault%s; nothing written\n", count, count == 1 ? "" : "s");
+  }
+}
+
+std::string CountsText(const PackedBank& bank) {
+  const auto& counts = bank.questionCount;
+  return std::to_string(counts[1]) + " + " + std::to_string(counts[2]) + " + " + std::to_string(counts[3]) + " + " +
+         std::to_string(counts[4]) + " questions";
+}
+
+int PackOrCheck(const Options& options) {
+  const LevelSources sources = ResolveLevelSources(options.sources);
+  if (sources.usageError) return UsageError(*sources.usageError);
+  const PackRun run = options.check ? CheckBankFiles(sources.paths)
+                                    : PackBankFiles(sources.paths, *options.outputDirectory);
+  PrintDiagnostics(run);
+  if (options.report && run.ioErrors.empty()) std::printf("%s", ReportText(ReportOn(run.sources)).c_str());
+  if (run.exitCode != ExitPacked) return run.exitCode;
+  if (options.check) {
+    std::printf("bankpack: checked %s; nothing written\n", CountsText(run.bank).c_str());
+  } else {
+    std::printf("bankpack: packed %s into %s\n", CountsText(run.bank).c_str(), options.outputDirectory->c_str());
+  }
+  return ExitPacked;
+}
+
+int Unpack(const Options& options) {
+  const UnpackRun run = UnpackBank(*options.unpackDirectory, *options.outputDirectory);
+  for (const std::string& error : run.errors) std::fprintf(stderr, "%s\n", error.c_str());
+  for (const std::string& warning : run.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+  if (run.exitCode == ExitPacked) {
+    std::printf("bankpack: unpacked %d + %d + %d + %d questions into %s\n", run.questionCount[1],
+                run.questionCount[2], run.questionCount[3], run.questionCount[4], options.outputDirectory->c_str());
+  }
+  return run.exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::set_new_handler(EndOutOfMemory);
-  std::string outputDirectory;
-  bool haveOutput = false;
-  std::array<std::string, LevelCount> sources;
-  int sourceCount = 0;
+  Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
+    const auto takeValue = [&](std::optional<std::string>& value, const char* what) -> std::optional<std::string> {
+      if (value) return std::string(argument) + " is given twice";
+      if (i + 1 >= argc) return std::string(argument) + " needs " + what;
+      value = argv[++i];
+      return std::nullopt;
+    };
+    std::optional<std::string> problem;
     if (argument == "--help" || argument == "-h") {
       std::printf("%s\n\n%s  %s\n%s", Usage, HelpAbout, FormatGuideLocation().c_str(), HelpDetails);
       return ExitPacked;
@@ -68,35 +167,20 @@ int main(int argc, char** argv) {
       return ExitPacked;
     }
     if (argument == "--out") {
-      if (haveOutput) return UsageError("--out is given twice");
-      if (i + 1 >= argc) return UsageError("--out needs a directory");
-      outputDirectory = argv[++i];
-      haveOutput = true;
+      problem = takeValue(options.outputDirectory, "a directory");
+    } else if (argument == "--unpack") {
+      problem = takeValue(options.unpackDirectory, "the directory of a packed bank");
+    } else if (argument == "--check") {
+      options.check = true;
+    } else if (argument == "--report") {
+      options.report = true;
     } else if (argument.starts_with("-") && argument.size() > 1) {
-      return UsageError("unknown option " + std::string(argument));
+      problem = "unknown option " + std::string(argument);
     } else {
-      if (sourceCount == LevelCount) return UsageError("more than four source files");
-      sources[sourceCount++] = argument;
+      options.sources.emplace_back(argument);
     }
+    if (problem) return UsageError(*problem);
   }
-  if (!haveOutput) return UsageError("no output directory (--out DIR)");
-  if (sourceCount != LevelCount) {
-    return UsageError("four source files are needed, one per level; " + std::to_string(sourceCount) + " given");
-  }
-
-  const PackRun run = PackBankFiles(sources, outputDirectory);
-  for (const std::string& error : run.ioErrors) std::fprintf(stderr, "bankpack: %s\n", error.c_str());
-  for (const Diagnostic& fault : run.bank.diagnostics.faults) std::fprintf(stderr, "%s\n", FormatFault(fault).c_str());
-  for (const Diagnostic& warning : run.bank.diagnostics.warnings) {
-    std::fprintf(stderr, "%s\n", FormatWarning(warning).c_str());
-  }
-  if (run.exitCode == ExitSourceFaults) {
-    const std::size_t count = run.bank.diagnostics.faults.size();
-    std::fprintf(stderr, "bankpack: %zu fault%s; nothing written\n", count, count == 1 ? "" : "s");
-  } else if (run.exitCode == ExitPacked) {
-    const auto& counts = run.bank.questionCount;
-    std::printf("bankpack: packed %d + %d + %d + %d questions into %s\n", counts[1], counts[2], counts[3], counts[4],
-                outputDirectory.c_str());
-  }
-  return run.exitCode;
+  if (const std::optional<std::string> problem = ModeProblem(options)) return UsageError(*problem);
+  return options.unpackDirectory ? Unpack(options) : PackOrCheck(options);
 }

@@ -1,6 +1,7 @@
 #include "bankpack/source_parser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -21,14 +22,29 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr int MaxIndentDigit = 9;
 
 // Look-alikes that editors and keyboards produce for characters of the set:
-// the ohm sign for omega, the Greek mu for the micro sign, beta for sharp
-// s, and the no-break space, which byte 255 is (though the screen shows it
-// as a plain blank).
+// the ohm sign for omega, the Greek mu for the micro sign, beta for sharp s.
 struct Alias {
   char32_t codePoint;
   std::uint8_t byte;
 };
-constexpr std::array<Alias, 4> Aliases = {{{0x2126, 0xEA}, {0x03BC, 0xE6}, {0x03B2, 0xE1}, {0x00A0, 0xFF}}};
+constexpr std::array<Alias, 3> Aliases = {{{0x2126, 0xEA}, {0x03BC, 0xE6}, {0x03B2, 0xE1}}};
+
+// What a word processor puts in pasted text, and what to write instead.
+struct StandIn {
+  char32_t codePoint;
+  const char* what;
+  const char* instead;
+};
+constexpr std::array<StandIn, 8> StandIns = {{
+    {0x2018, "a curly quote", "'"},
+    {0x2019, "a curly quote", "'"},
+    {0x201C, "a curly quote", "\""},
+    {0x201D, "a curly quote", "\""},
+    {0x2013, "an en dash", "-"},
+    {0x2014, "an em dash", "-"},
+    {0x2026, "an ellipsis", "..."},
+    {0x00A0, "a non-breaking space", "a plain blank"},
+}};
 
 std::string CodePointName(char32_t codePoint) {
   char name[16];
@@ -50,6 +66,11 @@ std::optional<std::string> CharacterFault(char32_t codePoint) {
   }
   const std::optional<std::uint8_t> byte = BankCharacterByte(codePoint);
   const std::string shown = "'" + EncodeUtf8(codePoint) + "' (" + CodePointName(codePoint) + ")";
+  for (const StandIn& standIn : StandIns) {
+    if (standIn.codePoint == codePoint) {
+      return shown + ", " + standIn.what + ", is not in the PC character set: write " + standIn.instead + " instead";
+    }
+  }
   if (!byte) return shown + " is not in the PC character set (code page 437)";
   // The screen acts on these codes (bell, backspace, line feed, carriage
   // return) instead of showing their pictures.
@@ -113,13 +134,50 @@ class SourceParser {
       ReadField(line.front(), rest, column);
       return;
     }
+    if (const std::optional<std::size_t> colon = FieldLikeColon(line)) {
+      ReadMisspelledField(line, *colon);
+      return;
+    }
     Fault("not a bank line: a line starts with Q:, A:, W:, H:, | or #, or is blank");
+    // Where a Q: line was due, this one most likely was it: the fields
+    // after it are not reported again.
+    lostQuestion_ = ExpectsQuestion();
     previous_ = Previous::Other;
+  }
+
+  bool ExpectsQuestion() const { return !inQuestion_ || nextField_ == FieldCount; }
+
+  // A letter, maybe blanks, then a colon: a field line written wrong.
+  static std::optional<std::size_t> FieldLikeColon(std::string_view line) {
+    if (line.empty() || !std::isalpha(static_cast<unsigned char>(line.front()))) return std::nullopt;
+    const std::size_t colon = std::min(line.find_first_not_of(' ', 1), line.size());
+    if (colon == line.size() || line[colon] != ':') return std::nullopt;
+    return colon;
+  }
+
+  // Reported once, then read as the field it stands for (or, for a letter
+  // no field has, the field due next), so the fields after it raise no
+  // faults of their own.
+  void ReadMisspelledField(std::string_view line, std::size_t colon) {
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(line.front())));
+    const std::string written(line.substr(0, colon + 1));
+    const bool isField = std::string_view("QAWH").find(letter) != std::string_view::npos;
+    const char field = isField ? letter : ExpectsQuestion() ? 'Q' : FieldLetters[nextField_];
+    if (isField) {
+      Fault("\"" + written + "\" should be written " + letter + ": (a capital letter, the colon right after it)");
+    } else {
+      Fault("\"" + written + "\" is not a field: a field line starts with Q:, A:, W: or H:");
+    }
+    std::string_view rest = line.substr(colon + 1);
+    int column = static_cast<int>(colon) + 2;
+    if (rest.starts_with(' ')) rest.remove_prefix(1), ++column;
+    ReadField(field, rest, column);
   }
 
   void ReadField(char letter, std::string_view rest, int column) {
     previous_ = Previous::Other;
     if (letter == 'Q') {
+      lostQuestion_ = false;
       if (inQuestion_) FinishQuestion();
       questions_.push_back({lineNumber_, {}});
       inQuestion_ = true;
@@ -127,8 +185,13 @@ class SourceParser {
       Store(QuestionText, rest, column);
       return;
     }
+    if (ExpectsQuestion() && lostQuestion_) {
+      previous_ = Previous::RefusedField;
+      return;
+    }
     if (!inQuestion_) {
       Fault(std::string(1, letter) + ": stands outside a question; a question starts with Q:");
+      lostQuestion_ = true;
       previous_ = Previous::RefusedField;
       return;
     }
@@ -144,6 +207,7 @@ class SourceParser {
     if (nextField_ == FieldCount) {
       Fault(std::string(1, letter) + ": follows the complete question at line " + std::to_string(question.line) +
             "; a new question starts with Q:");
+      lostQuestion_ = true;
     } else if (question.fields[field].line != 0) {
       Fault("extra " + std::string(1, letter) + ": line: the question at line " +
             std::to_string(question.line) + " already has its " + FieldNames[field]);
@@ -223,13 +287,15 @@ class SourceParser {
   std::string BankText(std::string_view utf8, int column, bool& faulty) {
     std::string bytes;
     std::set<char32_t> reported;
-    bool reportedInvalid = false;
     for (std::size_t position = 0; position < utf8.size(); ++column) {
       const Utf8Char next = NextUtf8Char(utf8, position);
       position += next.length;
       if (!next.valid) {
-        if (!reportedInvalid) Fault("column " + std::to_string(column) + ": not valid UTF-8");
-        reportedInvalid = faulty = true;
+        // A file in another encoding fails on many lines, for one cause.
+        if (!reportedInvalidUtf8_) {
+          Fault("column " + std::to_string(column) + ": not valid UTF-8; save the file as UTF-8");
+        }
+        reportedInvalidUtf8_ = faulty = true;
         continue;
       }
       if (const std::optional<std::string> fault = CharacterFault(next.codePoint)) {
@@ -255,11 +321,15 @@ class SourceParser {
   int nextField_ = QuestionText;   // the field the current question expects next
   int continuedField_ = QuestionText;  // the text a `|` line adds to
   Previous previous_ = Previous::Other;
+  bool lostQuestion_ = false;         // the fields until the next Q: belong to a question already reported
+  bool reportedInvalidUtf8_ = false;  // once a file
 };
 
 }  // namespace
 
 const char* FieldName(int field) { return FieldNames[field]; }
+
+char FieldLetter(int field) { return FieldLetters[field]; }
 
 std::optional<std::uint8_t> BankCharacterByte(char32_t codePoint) {
   if (codePoint == U' ') return std::uint8_t{' '};

@@ -26,6 +26,8 @@ std::optional<std::uint8_t> BankCharacterByte(char32_t codePoint);
 
 // "question", "correct answer", ... as messages name a field.
 const char* FieldName(int field);
+// 'Q', 'A', 'W', 'W', 'H': the letter a field's line starts with.
+char FieldLetter(int field);
 
 struct SourceText {
   std::string text;     // code page 437 bytes, with the line-break markup

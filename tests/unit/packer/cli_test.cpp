@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -42,12 +43,16 @@ class BankpackCommand : public ::testing::Test {
   TempDirectory scratch;
 };
 
-TEST_F(BankpackCommand, HelpNamesTheUsageAndExitCodes) {
+TEST_F(BankpackCommand, HelpNamesTheModesTheLevelNamesAndExitCodes) {
   const CommandResult result = Run("--help");
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_NE(result.out.find("bankpack --out DIR tri.txt eas.txt med.txt har.txt"), std::string::npos);
+  for (const char* line : {"bankpack --out DIR [--report] tri.txt eas.txt med.txt har.txt | FOLDER",
+                           "bankpack --check [--report]", "bankpack --unpack DIR --out FOLDER",
+                           "tri, eas, med or har (or trivial, easy, medium, hard) as a word part"}) {
+    EXPECT_NE(result.out.find(line), std::string::npos) << line;
+  }
   EXPECT_NE(result.out.find("0  the bank was packed"), std::string::npos);
-  EXPECT_NE(result.out.find("1  the sources have faults"), std::string::npos);
+  EXPECT_NE(result.out.find("1  the sources (or the packed bank) have faults"), std::string::npos);
   EXPECT_NE(result.out.find("2  usage error"), std::string::npos);
 }
 
@@ -69,9 +74,15 @@ TEST_F(BankpackCommand, UsageErrorsExitWithTwo) {
       {"", "no output directory"},
       {"--out", "--out needs a directory"},
       {"--out x a.txt b.txt c.txt", "four source files are needed"},
-      {"--out x" + four + " e.txt", "more than four source files"},
+      {"--out x" + four + " e.txt", "four source files are needed, one per level, or one folder; 5 given"},
       {"--out x --out y" + four, "--out is given twice"},
       {"--verbose --out x" + four, "unknown option --verbose"},
+      {"--out x tri.txt 01-tri.txt med.txt har.txt", "\"tri.txt\" and \"01-tri.txt\" both name level 1 (tri)"},
+      {"--check --out x" + four, "--check writes nothing; leave out --out"},
+      {"--report" + four, "no output directory (--out DIR), and no --check"},
+      {"--unpack bank", "--unpack needs --out FOLDER"},
+      {"--unpack bank --out src --report", "--unpack goes with --out alone"},
+      {"--unpack bank --out src a.txt", "--unpack takes no source files"},
   };
   for (const auto& c : cases) {
     const CommandResult result = Run(c.arguments);
@@ -83,7 +94,7 @@ TEST_F(BankpackCommand, UsageErrorsExitWithTwo) {
 
 TEST_F(BankpackCommand, UnreadableSourceIsAnIoError) {
   std::array<std::string, LevelCount> paths = packer_test::WriteSources(scratch, packer_test::Sources({}));
-  paths[2] = (scratch / "missing.txt").string();
+  paths[2] = (scratch / "missing-med.txt").string();
   const CommandResult result = Run("--out " + (scratch / "bank").string() + SourceArguments(paths));
   EXPECT_EQ(result.exitCode, ExitUsageOrIoError);
   EXPECT_NE(result.err.find("cannot read " + paths[2] + ": No such file or directory"), std::string::npos)
@@ -108,8 +119,11 @@ TEST_F(BankpackCommand, ASourceThatIsNoFileOrTooLargeIsRefusedAtOnce) {
       {scratch.Path().string(), "it is a directory, not a regular file"},
       {huge, "it is larger than 16 MB, more than any question bank needs"},
   };
+  // Names that say no level, so the odd source keeps its place in the order given.
+  std::array<SourceFile, LevelCount> sources = packer_test::Sources({});
+  for (int level = 0; level < LevelCount; ++level) sources[level].name = "part" + std::to_string(level + 1) + ".txt";
   for (const auto& c : cases) {
-    std::array<std::string, LevelCount> paths = packer_test::WriteSources(scratch, packer_test::Sources({}));
+    std::array<std::string, LevelCount> paths = packer_test::WriteSources(scratch, sources);
     paths[1] = c.source;
     const CommandResult result = Run("--out " + (scratch / "bank").string() + SourceArguments(paths));
     EXPECT_EQ(result.exitCode, ExitUsageOrIoError) << c.source;
@@ -159,6 +173,58 @@ TEST_F(BankpackCommand, PacksTheBankAndWarnsOnStderr) {
   for (int i = 0; i < BankFileCount; ++i) {
     EXPECT_EQ(ReadFile(scratch / "bank" / BankFileNames[i]), bank.files[i]) << BankFileNames[i];
   }
+}
+
+TEST_F(BankpackCommand, LevelsFollowTheFileNamesWhateverTheOrderAndAFolderWorks) {
+  // One question more at each level, so the counts show the order packed.
+  std::array<std::string, LevelCount> texts;
+  for (int level = 0; level < LevelCount; ++level) {
+    for (int n = 0; n <= level; ++n) texts[level] += packer_test::QuestionSource(std::to_string(level) + std::to_string(n));
+  }
+  const std::array<std::string, LevelCount> paths = packer_test::WriteSources(scratch, packer_test::Sources(texts));
+  const std::string inLevelOrder = SourceArguments(paths);
+  const std::string asTheShellSortsThem = SourceArguments({paths[1], paths[3], paths[2], paths[0]});
+  const struct {
+    const char* out;
+    std::string sources;
+  } runs[] = {{"a", inLevelOrder}, {"b", asTheShellSortsThem}, {"c", " " + scratch.Path().string()}};
+  for (const auto& run : runs) {
+    const CommandResult result = Run("--out " + (scratch / run.out).string() + run.sources);
+    EXPECT_EQ(result.exitCode, ExitPacked) << result.err;
+    EXPECT_NE(result.out.find("packed 1 + 2 + 3 + 4 questions"), std::string::npos) << result.out;
+  }
+  for (const char* name : BankFileNames) {
+    EXPECT_FALSE(ReadFile(scratch / "a" / name).empty()) << name;
+    EXPECT_EQ(ReadFile(scratch / "b" / name), ReadFile(scratch / "a" / name)) << name;
+    EXPECT_EQ(ReadFile(scratch / "c" / name), ReadFile(scratch / "a" / name)) << name;
+  }
+}
+
+TEST_F(BankpackCommand, CheckSaysWhatPackingSaysAndWritesNothing) {
+  const std::string longAnswer = "Q: q\nA: " + std::string(71, 'a') + "\nW: b\nW: c\nH: d\n";
+  const std::array<std::array<std::string, LevelCount>, 2> banks = {{
+      {"", longAnswer, "", ""},                        // packs, with a warning
+      {"", longAnswer, "Q: A Zener?\n", "q: lower\n"},  // faults
+  }};
+  for (const auto& texts : banks) {
+    const std::string sources = SourceArguments(packer_test::WriteSources(scratch, packer_test::Sources(texts)));
+    const CommandResult check = Run("--check" + sources);
+    std::filesystem::remove_all(scratch / "bank");
+    const CommandResult pack = Run("--out " + (scratch / "bank").string() + sources);
+    EXPECT_EQ(check.exitCode, pack.exitCode);
+    EXPECT_EQ(check.err, pack.err);
+    EXPECT_NE(check.err.find("warning: the correct answer is 71 characters long"), std::string::npos) << check.err;
+    const CommandResult checkAgain = Run("--check" + sources);
+    EXPECT_EQ(checkAgain.err, check.err);
+  }
+  // Nothing but the sources and the captured output is in the folder after a check.
+  std::filesystem::remove_all(scratch / "bank");
+  const CommandResult check = Run("--check --report " + scratch.Path().string());
+  EXPECT_EQ(check.exitCode, ExitSourceFaults);
+  EXPECT_NE(check.out.find("report on level 1"), std::string::npos) << check.out;
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.Path())) left.insert(entry.path().filename());
+  EXPECT_EQ(left, (std::set<std::string>{"tri.txt", "eas.txt", "med.txt", "har.txt", "out.txt", "err.txt"}));
 }
 
 }  // namespace

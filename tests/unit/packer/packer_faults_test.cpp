@@ -58,7 +58,14 @@ std::vector<FaultCase> FaultCases() {
       {"control character", 1, "Q: bell\x07\n" + rest, {{1, {"control character U+0007"}}}},
       {"character outside the set", 1, "Q: q\nA: 5 €\nW: b\nW: c\nH: d\n", {{2, {"U+20AC) is not in the PC character set"}}}},
       {"picture the screen takes as a control", 2, "Q: • dot\n" + rest, {{1, {"cannot be shown"}}}},
-      {"invalid UTF-8", 2, "Q: caf\xC3\n" + rest, {{1, {"not valid UTF-8"}}}},
+      {"invalid UTF-8", 2, "Q: caf\xC3\n" + rest, {{1, {"not valid UTF-8; save the file as UTF-8"}}}},
+      // A file in another encoding is one cause, however many lines it spoils.
+      {"a file that is not UTF-8", 2, "Q: caf\xE9\nA: \xE9t\xE9\nW: b\nW: c\nH: d\xE9j\xE0\n", {{1, {"save the file as UTF-8"}}}},
+      {"curly quotes, each its own message", 1, "Q: it\u2019s \u201Cx\u201D\n" + rest,
+       {{1, {"column 6", "U+2019", "write ' instead"}}, {1, {"column 9", "write \" instead"}}, {1, {"column 11", "write \" instead"}}}},
+      {"dashes, ellipsis and no-break space", 1, "Q: q\nA: a\nW: b\nW: c\nH: 1\u20132\u2014so on\u2026 x\u00A0y\n",
+       {{5, {"en dash", "write - instead"}}, {5, {"em dash", "write - instead"}}, {5, {"ellipsis", "write ... instead"}},
+        {5, {"non-breaking space", "write a plain blank instead"}}}},
       {"text too long", 2, "Q: " + LongLine + "y\n" + rest, {{1, {"249 characters long, more than 248"}}}},
       {"text too long with its line breaks", 3, "Q: " + std::string(200, 'x') + "\n|" + std::string(47, 'y') + "\n" + rest,
        {{1, {"249 characters long"}}}},
@@ -79,6 +86,12 @@ std::vector<FaultCase> FaultCases() {
       {"continued answer", 3, "Q: q\nA: a\n|more\nW: b\nW: c\nH: d\n", {{3, {"cannot continue an answer"}}}},
       {"continuation after a blank line", 0, "Q: q\n\n|more\n" + rest, {{3, {"must follow its Q: or H: line"}}}},
       {"line of no kind", 0, "Q: q\nAnswer: a\n" + rest, {{2, {"not a bank line"}}}},
+      // A field line written wrong is one fault; the question's other fields raise none.
+      {"lower-case field letter", 0, "q: q\n" + rest, {{1, {"\"q:\" should be written Q:"}}}},
+      {"blank before the colon", 0, "Q: q\nA : a\nW: b\nW: c\nH: d\n", {{2, {"\"A :\" should be written A:"}}}},
+      {"letter no field has", 0, "Q: q\nA: a\nV: b\nW: c\nH: d\n", {{3, {"\"V:\" is not a field"}}}},
+      {"question line without its colon", 0, QuestionSource("1") + "Q what\n" + rest, {{6, {"not a bank line"}}}},
+      {"fields after a complete question", 0, QuestionSource("1") + rest, {{6, {"A: follows the complete question at line 1"}}}},
       {"empty text", 0, "Q: q\nA:\nW: b\nW: c\nH: d\n", {{2, {"the correct answer is empty"}}}},
   };
 }

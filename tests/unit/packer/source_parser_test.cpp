@@ -78,7 +78,7 @@ TEST(Cp437, MapsTheCharactersOfTheSet) {
       {U'°', 0xF8},  {U'²', 0xFD},  {U'÷', 0xF6},  {U'≈', 0xF7},  {U'∙', 0xF9},  {U'·', 0xFA}, {U'√', 0xFB},
       {U'ⁿ', 0xFC},  {U'■', 0xFE},  {U'α', 0xE0},  {U'ß', 0xE1},  {U'π', 0xE3},  {U'∞', 0xEC}, {U'Ç', 0x80},
       {U'ƒ', 0x9F},  {U'░', 0xB0},  {U'┐', 0xBF},  {U'└', 0xC0},  {U'▀', 0xDF},  {U'═', 0xCD}, {U'½', 0xAB},
-      {U'☺', 0x01},  {U'→', 0x1A},  {U'←', 0x1B},  {U'▼', 0x1F},  {U'⌂', 0x7F},  {U'\u00A0', 0xFF},
+      {U'☺', 0x01},  {U'→', 0x1A},  {U'←', 0x1B},  {U'▼', 0x1F},  {U'⌂', 0x7F},
       // What keyboards give for ohm, micro and beta.
       {U'\u2126', 0xEA}, {U'\u03BC', 0xE6}, {U'\u03B2', 0xE1},
   };
@@ -86,19 +86,21 @@ TEST(Cp437, MapsTheCharactersOfTheSet) {
     EXPECT_EQ(BankCharacterByte(c.codePoint), std::optional<std::uint8_t>(static_cast<std::uint8_t>(c.byte)))
         << "U+" << std::hex << static_cast<unsigned>(c.codePoint);
   }
-  for (char32_t lacking : {U'€', U'Ж', U'✓', U'\u00AD'}) {
+  // The no-break space is refused with advice: byte 255 would show as a blank.
+  for (char32_t lacking : {U'€', U'Ж', U'✓', U'\u00AD', U'\u00A0'}) {
     EXPECT_EQ(BankCharacterByte(lacking), std::nullopt) << "U+" << std::hex << static_cast<unsigned>(lacking);
   }
 }
 
-TEST(Cp437, EveryByteButZeroHasExactlyOneCharacter) {
+TEST(Cp437, EveryByteButTheTwoBlanksHasExactlyOneCharacter) {
   std::array<int, 256> seen{};
   for (char32_t codePoint = 1; codePoint < 0x10000; ++codePoint) {
     if (codePoint == 0x2126 || codePoint == 0x03BC || codePoint == 0x03B2) continue;  // look-alikes
     if (const std::optional<std::uint8_t> byte = BankCharacterByte(codePoint)) ++seen[*byte];
   }
   EXPECT_EQ(seen[0], 0);
-  for (int byte = 1; byte < 256; ++byte) EXPECT_EQ(seen[byte], 1) << "byte " << byte;
+  EXPECT_EQ(seen[255], 0);
+  for (int byte = 1; byte < 255; ++byte) EXPECT_EQ(seen[byte], 1) << "byte " << byte;
 }
 
 }  // namespace

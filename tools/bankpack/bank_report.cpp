@@ -1,0 +1,240 @@
+#include "bankpack/bank_report.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "bankpack/bank_text.h"
+#include "bankpack/screen_fit.h"
+
+namespace {
+
+constexpr std::size_t LongAnswer = 20;
+// An answer shorter than this is too common a string to count as given away.
+constexpr std::size_t TellingAnswer = 2;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool Complete(const SourceQuestion& question) {
+  return std::all_of(question.fields.begin(), question.fields.end(),
+                     [](const SourceText& text) { return text.line != 0 && !text.faulty; });
+}
+
+const std::string& Answer(const SourceQuestion& question, int k) { return question.fields[CorrectAnswer + k].text; }
+
+// The three answers as numbers with one suffix, or nothing.
+std::optional<std::array<AnswerNumber, 3>> NumberAnswers(const SourceQuestion& question) {
+  std::array<AnswerNumber, 3> numbers;
+  for (int k = 0; k < 3; ++k) {
+    const std::optional<AnswerNumber> number = AnswerAsNumber(Answer(question, k));
+    if (!number || (k > 0 && number->suffix != numbers[0].suffix)) return std::nullopt;
+    numbers[k] = *number;
+  }
+  return numbers;
+}
+
+bool RightIsLongest(const SourceQuestion& question) {
+  return Answer(question, 0).size() > std::max(Answer(question, 1).size(), Answer(question, 2).size());
+}
+
+std::size_t LongestAnswer(const SourceQuestion& question) {
+  return std::max({Answer(question, 0).size(), Answer(question, 1).size(), Answer(question, 2).size()});
+}
+
+bool RightIsMiddle(const std::array<AnswerNumber, 3>& numbers) {
+  const int first = CompareNumbers(numbers[0], numbers[1]);
+  const int second = CompareNumbers(numbers[0], numbers[2]);
+  return (first > 0 && second < 0) || (first < 0 && second > 0);
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// The text as it reads, each line break a blank.
+std::string Plain(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != 'Z') {
+      plain.push_back(text[i]);
+      continue;
+    }
+    plain.push_back(' ');
+    if (i + 1 < text.size() && IsDigit(text[i + 1])) ++i;
+  }
+  return plain;
+}
+
+bool HintGivesAnswer(const SourceQuestion& question) {
+  const std::string right = Lower(Answer(question, 0));
+  if (right.size() < TellingAnswer) return false;
+  for (int k = 1; k < 3; ++k) {
+    if (Lower(Answer(question, k)).find(right) != std::string::npos) return false;
+  }
+  return Lower(Plain(question.fields[Hint].text)).find(right) != std::string::npos;
+}
+
+// The question's words, lower case and sorted: equal for the same words in any order.
+std::string WordKey(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : Lower(Plain(text)) + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) {
+      word.push_back(c);
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  std::sort(words.begin(), words.end());
+  std::string key;
+  for (const std::string& w : words) key += w + " ";
+  return key;
+}
+
+std::string Where(const std::string& file, int line) { return file + ":" + std::to_string(line); }
+
+int ScreenFitWarnings(const std::string& file, const std::vector<SourceQuestion>& questions) {
+  int count = 0;
+  for (const SourceQuestion& question : questions) {
+    Diagnostics diagnostics;
+    WarnAboutScreenFit(file, {question}, diagnostics);
+    if (!diagnostics.warnings.empty()) ++count;
+  }
+  return count;
+}
+
+void FindAnswerForms(LevelReport& level, const std::vector<SourceQuestion>& questions) {
+  for (const SourceQuestion& question : questions) {
+    const int answerLine = question.fields[CorrectAnswer].line;
+    if (const auto numbers = NumberAnswers(question)) {
+      if (RightIsMiddle(*numbers)) {
+        level.findings.push_back({level.file, answerLine, "the right answer is the middle one of the three numbers"});
+      }
+    } else if (RightIsLongest(question)) {
+      level.findings.push_back({level.file, answerLine, "the right answer is the longest of the three"});
+    }
+    if (HintGivesAnswer(question)) {
+      ++level.hintsGivingAnswer;
+      level.findings.push_back({level.file, question.fields[Hint].line,
+                                "the hint holds the right answer \"" + BankTextAsUtf8(Answer(question, 0)) + "\""});
+    }
+  }
+}
+
+// Each question whose words an earlier question of the bank has, in any order.
+void FindNearDuplicates(std::array<LevelReport, LevelCount>& report,
+                        const std::array<std::vector<SourceQuestion>, LevelCount>& levels) {
+  std::map<std::string, std::pair<std::string, int>> firstWithWords;
+  for (int level = 0; level < LevelCount; ++level) {
+    for (const SourceQuestion& question : levels[level]) {
+      const std::string key = WordKey(question.fields[QuestionText].text);
+      if (key.empty()) continue;
+      const auto [first, isNew] = firstWithWords.try_emplace(key, report[level].file, question.line);
+      if (isNew) continue;
+      ++report[level].nearDuplicates;
+      report[level].findings.push_back(
+          {report[level].file, question.line,
+           "the question has the words of the one at " + Where(first->second.first, first->second.second)});
+    }
+  }
+}
+
+std::string Figure(const Ratio& ratio) {
+  if (ratio.of == 0) return "no such questions";
+  return std::to_string(ratio.count) + " of " + std::to_string(ratio.of) + " (" +
+         std::to_string(static_cast<int>(std::lround(ratio.Percent()))) + " %)";
+}
+
+}  // namespace
+
+std::optional<AnswerNumber> AnswerAsNumber(const std::string& answer) {
+  AnswerNumber number;
+  std::size_t at = 0;
+  if (at < answer.size() && (answer[at] == '+' || answer[at] == '-')) number.negative = answer[at++] == '-';
+  const std::size_t wholeStart = at;
+  while (at < answer.size() && IsDigit(answer[at])) ++at;
+  if (at == wholeStart) return std::nullopt;
+  number.whole = answer.substr(wholeStart, at - wholeStart);
+  if (at + 1 < answer.size() && answer[at] == '.' && IsDigit(answer[at + 1])) {
+    const std::size_t fractionStart = ++at;
+    while (at < answer.size() && IsDigit(answer[at])) ++at;
+    number.fraction = answer.substr(fractionStart, at - fractionStart);
+  }
+  number.suffix = answer.substr(at);
+  number.whole.erase(0, std::min(number.whole.find_first_not_of('0'), number.whole.size()));
+  number.fraction.erase(std::min(number.fraction.find_last_not_of('0') + 1, number.fraction.size()));
+  if (number.whole.empty() && number.fraction.empty()) number.negative = false;  // -0 is 0
+  return number;
+}
+
+int CompareNumbers(const AnswerNumber& a, const AnswerNumber& b) {
+  if (a.negative != b.negative) return a.negative ? -1 : 1;
+  int magnitude = a.whole.size() != b.whole.size() ? (a.whole.size() < b.whole.size() ? -1 : 1)
+                                                   : a.whole.compare(b.whole);
+  if (magnitude == 0) magnitude = a.fraction.compare(b.fraction);
+  magnitude = magnitude < 0 ? -1 : magnitude > 0 ? 1 : 0;
+  return a.negative ? -magnitude : magnitude;
+}
+
+LevelFigures FiguresOf(const std::vector<SourceQuestion>& questions) {
+  LevelFigures figures;
+  for (const SourceQuestion& question : questions) {
+    if (const auto numbers = NumberAnswers(question)) {
+      ++figures.middleNumber.of;
+      if (RightIsMiddle(*numbers)) ++figures.middleNumber.count;
+      continue;
+    }
+    const bool longest = RightIsLongest(question);
+    ++figures.longest.of;
+    if (longest) ++figures.longest.count;
+    if (LongestAnswer(question) >= LongAnswer) {
+      ++figures.longestAmongLong.of;
+      if (longest) ++figures.longestAmongLong.count;
+    }
+  }
+  return figures;
+}
+
+std::array<LevelReport, LevelCount> ReportOn(const std::array<SourceFile, LevelCount>& sources) {
+  std::array<LevelReport, LevelCount> report;
+  std::array<std::vector<SourceQuestion>, LevelCount> levels;
+  for (int level = 0; level < LevelCount; ++level) {
+    Diagnostics ignored;  // packing or checking has reported them
+    for (SourceQuestion& question : ParseSource(sources[level], ignored)) {
+      if (Complete(question)) levels[level].push_back(std::move(question));
+    }
+    LevelReport& out = report[level];
+    out.file = sources[level].name;
+    out.questions = static_cast<int>(levels[level].size());
+    out.withScreenFitWarnings = ScreenFitWarnings(out.file, levels[level]);
+    out.figures = FiguresOf(levels[level]);
+    FindAnswerForms(out, levels[level]);
+  }
+  FindNearDuplicates(report, levels);
+  for (LevelReport& level : report) {
+    std::stable_sort(level.findings.begin(), level.findings.end(),
+                     [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
+  }
+  return report;
+}
+
+std::string ReportText(const std::array<LevelReport, LevelCount>& report) {
+  std::string text;
+  for (int level = 0; level < LevelCount; ++level) {
+    const LevelReport& r = report[level];
+    const LevelFigures& f = r.figures;
+    text += "report on level " + std::to_string(level + 1) + ", " + r.file + ": " + std::to_string(r.questions) +
+            " questions, " + std::to_string(r.withScreenFitWarnings) + " with screen-fit warnings\n";
+    text += "  right answer the longest: " + Figure(f.longest) + "; chance is 33 %\n";
+    text += "    where an answer has 20+ characters: " + Figure(f.longestAmongLong) + "\n";
+    text += "  right answer the middle number: " + Figure(f.middleNumber) + "; chance is 33 %\n";
+    text += "  hints that hold the right answer: " + std::to_string(r.hintsGivingAnswer) + "\n";
+    text += "  near-duplicate questions: " + std::to_string(r.nearDuplicates) + "\n";
+    for (const Diagnostic& finding : r.findings) text += "  " + FormatFault(finding) + "\n";
+  }
+  return text;
+}

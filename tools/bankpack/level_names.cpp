@@ -1,0 +1,121 @@
+#include "bankpack/level_names.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<const char*, LevelCount> ShortNames = {"tri", "eas", "med", "har"};
+constexpr std::array<const char*, LevelCount> LongNames = {"trivial", "easy", "medium", "hard"};
+
+std::string LevelLabel(int level) {
+  return "level " + std::to_string(level) + " (" + ShortNames[level - 1] + ")";
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+std::string TwoLevels(const std::string& path) {
+  return Quoted(path) + " names two levels; a source's name may name one";
+}
+
+// The level of one word part, 0 for none.
+int LevelOfWord(std::string word) {
+  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (int level = 1; level <= LevelCount; ++level) {
+    if (word == ShortNames[level - 1] || word == LongNames[level - 1]) return level;
+  }
+  return 0;
+}
+
+// Places the named files by level; a level named twice is an error.
+LevelSources ByName(const std::vector<std::string>& paths) {
+  LevelSources sources;
+  for (const std::string& path : paths) {
+    const int level = LevelNamedBy(path);
+    if (level < 0) {
+      sources.usageError = TwoLevels(path);
+      return sources;
+    }
+    std::string& place = sources.paths[level - 1];
+    if (!place.empty()) {
+      sources.usageError = Quoted(place) + " and " + Quoted(path) + " both name " + LevelLabel(level);
+      return sources;
+    }
+    place = path;
+  }
+  return sources;
+}
+
+bool IsLevelSourceCandidate(const fs::directory_entry& entry) {
+  std::error_code error;
+  return entry.is_regular_file(error) && entry.path().extension() == ".txt" &&
+         LevelNamedBy(entry.path().string()) != 0;
+}
+
+LevelSources FromFolder(const std::string& folder) {
+  std::vector<std::string> named;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (IsLevelSourceCandidate(*it)) named.push_back(it->path().string());
+  }
+  if (error) return {{}, "cannot read the folder " + folder + ": " + error.message()};
+  std::sort(named.begin(), named.end());  // the same message whatever the folder's order
+  LevelSources sources = ByName(named);
+  for (int level = 1; level <= LevelCount && !sources.usageError; ++level) {
+    if (sources.paths[level - 1].empty()) {
+      sources.usageError = "the folder " + folder + " holds no .txt file named for " + LevelLabel(level);
+    }
+  }
+  return sources;
+}
+
+}  // namespace
+
+const char* LevelShortName(int level) { return ShortNames[level - 1]; }
+
+int LevelNamedBy(const std::string& path) {
+  const std::string name = fs::path(path).filename().string();
+  int named = 0;
+  for (std::size_t start = 0; start < name.size();) {
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    const std::size_t begin = std::find_if(name.begin() + start, name.end(), isLetter) - name.begin();
+    const std::size_t end = std::find_if_not(name.begin() + begin, name.end(), isLetter) - name.begin();
+    const int level = LevelOfWord(name.substr(begin, end - begin));
+    if (level != 0 && named != 0 && level != named) return -1;
+    if (level != 0) named = level;
+    start = end;
+  }
+  return named;
+}
+
+LevelSources ResolveLevelSources(const std::vector<std::string>& arguments) {
+  std::error_code error;
+  if (arguments.size() == 1) {
+    if (fs::is_directory(arguments.front(), error)) return FromFolder(arguments.front());
+    return {{}, Quoted(arguments.front()) + " is not a folder; give a folder or the four source files"};
+  }
+  if (arguments.size() != LevelCount) {
+    return {{}, "four source files are needed, one per level, or one folder; " + std::to_string(arguments.size()) +
+                    " given"};
+  }
+  std::vector<std::string> named, unnamed;
+  for (const std::string& path : arguments) {
+    const int level = LevelNamedBy(path);
+    if (level < 0) return {{}, TwoLevels(path)};
+    (level == 0 ? unnamed : named).push_back(path);
+  }
+  if (named.empty()) {
+    LevelSources sources;
+    std::copy(arguments.begin(), arguments.end(), sources.paths.begin());
+    return sources;
+  }
+  if (!unnamed.empty()) {
+    return {{}, Quoted(named.front()) + " names its level but " + Quoted(unnamed.front()) +
+                    " does not; name all four sources by level (tri, eas, med, har) or none"};
+  }
+  return ByName(named);
+}

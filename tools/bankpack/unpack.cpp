@@ -1,0 +1,242 @@
+#include "bankpack/unpack.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "bank/data_files.h"
+#include "bank/decode_line.h"
+#include "bank/decode_table.h"
+#include "bank/question_files.h"
+#include "bankpack/bank_packer.h"
+#include "bankpack/bank_text.h"
+#include "bankpack/level_names.h"
+#include "console/console.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An "@" this far from the end cuts no more than the filler bits of the last byte.
+constexpr std::size_t FillerCharacters = 8;
+
+bool LaidOut(int field) { return field == QuestionText || field == Hint; }
+
+// The field's lines: the first after its letter, then a | line for each
+// line break of a question or hint, its indentation written as blanks.
+std::vector<std::string> FieldLines(int field, const std::string& text) {
+  std::vector<std::string> lines{std::string(1, FieldLetter(field)) + ": "};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (LaidOut(field) && text[i] == 'Z') {
+      lines.emplace_back("|");
+      if (i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') {
+        lines.back() += std::string(2 * static_cast<std::size_t>(text[++i] - '0'), ' ');
+      }
+    } else {
+      lines.back() += BankTextAsUtf8(std::string(1, text[i]));
+    }
+  }
+  return lines;
+}
+
+// The tree with the cut marker's leaf given a byte no other leaf holds, so
+// that decoding keeps the marker; inactive when the code has no cut marker
+// (or no byte is free).
+struct CutWatch {
+  DecodeTree marked;
+  char marker = 0;
+  bool active = false;
+};
+
+CutWatch WatchCuts(const DecodeTree& tree) {
+  CutWatch watch{tree};
+  std::array<bool, 256> used{};
+  std::size_t cutLeaf = 0;
+  for (std::size_t node = 1; node < tree.size(); ++node) {
+    used[tree[node]] = true;
+    if (tree[node] == static_cast<std::uint8_t>(CutMarker)) cutLeaf = node;
+  }
+  for (int byte = 0; byte < 256 && cutLeaf != 0 && !watch.active; ++byte) {
+    if (used[byte]) continue;
+    watch.marked[cutLeaf] = static_cast<std::uint8_t>(byte);
+    watch.marker = static_cast<char>(byte);
+    watch.active = true;
+  }
+  return watch;
+}
+
+// A cut marker inside the text hides characters the source cannot hold. The
+// packer's own cuts stand at the very start, or at the end before filler.
+bool CutsText(const CutWatch& watch, const std::string& line) {
+  if (!watch.active) return false;
+  const std::string uncut = DecodeLine(watch.marked, line).text;
+  for (std::size_t at = uncut.find(watch.marker, 1); at != std::string::npos; at = uncut.find(watch.marker, at + 1)) {
+    if (uncut.size() - at > FillerCharacters) return true;
+  }
+  return false;
+}
+
+std::string WithoutPrefix(const std::string& message) {
+  const std::string prefix = "drillrun: ";
+  return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
+}
+
+void ReadLevel(const DecodeTree& tree, const CutWatch& watch, int level, const fs::path& path, PackedBankTexts& bank) {
+  std::vector<QuestionTexts>& questions = bank.levels[level - 1];
+  DataFile file(path.string(), MaxQuestionFileBytes);
+  for (;;) {
+    const int line = file.LineNumber();
+    const QuestionGroup group = ReadQuestionGroup(file, questions.size());
+    if (IsEndGroup(group)) return;
+    const QuestionRecord record = RecordOf(group);
+    const std::array<const std::string*, FieldCount> lines = {&record.questionText, &record.answers[0],
+                                                              &record.answers[1], &record.answers[2], &record.hint};
+    QuestionTexts& texts = questions.emplace_back();
+    for (int field = 0; field < FieldCount; ++field) {
+      const DecodedLine decoded = DecodeLine(tree, *lines[field]);
+      const std::string where = "level " + std::to_string(level) + " question " + std::to_string(questions.size()) +
+                                ": the " + FieldName(field);
+      if (decoded.leftTable) {
+        bank.faults.push_back(LineMessage(path.string(), line + field,
+                                          where + " does not decode: its code leaves the decode table"));
+      } else if (CutsText(watch, *lines[field])) {
+        bank.warnings.push_back(LineMessage(path.string(), line + field,
+                                            "warning: " + where + " holds an \"@\" cut that hides text; the source "
+                                                                  "holds what the drill shows"));
+      }
+      texts[field] = decoded.text;
+    }
+  }
+}
+
+struct WrittenLevel {
+  std::string source;
+  // Per question, the first line of each field and the line after the question.
+  std::vector<std::array<int, FieldCount + 1>> fieldLines;
+};
+
+WrittenLevel WriteLevel(int level, const std::vector<QuestionTexts>& questions) {
+  WrittenLevel written;
+  written.source = "# Level " + std::to_string(level) + " (" + LevelShortName(level) + "), unpacked from a packed bank.\n";
+  int line = 2;
+  for (const QuestionTexts& texts : questions) {
+    written.source += "\n";
+    ++line;
+    std::array<int, FieldCount + 1>& lines = written.fieldLines.emplace_back();
+    for (int field = 0; field < FieldCount; ++field) {
+      lines[field] = line;
+      for (const std::string& text : FieldLines(field, texts[field])) {
+        written.source += text + "\n";
+        ++line;
+      }
+    }
+    lines[FieldCount] = line;
+  }
+  return written;
+}
+
+// Why a field of the written source does not read back as its text, or
+// nothing when it does: the packer's own fault, or a line break that the
+// source can only write in its own form.
+std::optional<std::string> Inexact(const Diagnostics& diagnostics, int firstLine, int endLine,
+                                   const SourceText& parsed, const std::string& text) {
+  for (const Diagnostic& fault : diagnostics.faults) {
+    if (fault.line >= firstLine && fault.line < endLine) return fault.message;
+  }
+  if (parsed.text != text) return std::string("its line breaks are written as | lines, which show the same");
+  return std::nullopt;
+}
+
+// The source of one level in the documented format, and a warning for each
+// text it cannot hold exactly.
+std::string LevelSourceText(int level, const std::vector<QuestionTexts>& questions, const std::string& file,
+                            std::vector<std::string>& warnings) {
+  const WrittenLevel written = WriteLevel(level, questions);
+  Diagnostics diagnostics;
+  const std::vector<SourceQuestion> parsed = ParseSource({file, written.source}, diagnostics);
+  if (questions.empty()) {
+    warnings.push_back(LineMessage(file, 1, "warning: level " + std::to_string(level) +
+                                                " holds no questions; packing needs at least one"));
+  }
+  for (std::size_t n = 0; n < questions.size() && n < parsed.size(); ++n) {
+    const std::array<int, FieldCount + 1>& lines = written.fieldLines[n];
+    for (int field = 0; field < FieldCount; ++field) {
+      const std::optional<std::string> why =
+          Inexact(diagnostics, lines[field], lines[field + 1], parsed[n].fields[field], questions[n][field]);
+      if (!why) continue;
+      warnings.push_back(LineMessage(file, lines[field],
+                                     "warning: level " + std::to_string(level) + " question " + std::to_string(n + 1) +
+                                         ": the " + FieldName(field) + " cannot be written exactly (" + *why + ")"));
+    }
+  }
+  return written.source;
+}
+
+// Nothing is written over a teacher's sources.
+std::optional<std::string> SourcesInTheWay(const fs::path& directory) {
+  for (int level = 1; level <= LevelCount; ++level) {
+    const fs::path path = directory / (std::string(LevelShortName(level)) + ".txt");
+    std::error_code error;
+    if (fs::exists(path, error) || error) return "will not write over " + path.string();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteSource(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) return "cannot write " + path.string();
+  return std::nullopt;
+}
+
+}  // namespace
+
+PackedBankTexts ReadPackedBank(const std::string& directory) {
+  PackedBankTexts bank;
+  try {
+    DataFile table((fs::path(directory) / DecodeTableFileName).string(), MaxDecodeTableFileBytes);
+    const DecodeTree tree = ReadDecodeTable(table);
+    const CutWatch watch = WatchCuts(tree);
+    for (int level = 0; level < LevelCount; ++level) {
+      ReadLevel(tree, watch, level + 1, fs::path(directory) / BankFileNames[level + 1], bank);
+    }
+  } catch (const ProgramEnd& end) {
+    // The drill's loader ends its run on a file it cannot read; here that is one fault.
+    const bool malformed = end.exitCode == MalformedDataFile || end.exitCode == IoError::InvalidNumber;
+    bank.faults.push_back((malformed ? "" : "bankpack: ") + WithoutPrefix(end.message));
+    bank.exitCode = malformed ? ExitSourceFaults : ExitUsageOrIoError;
+    return bank;
+  }
+  if (!bank.faults.empty()) bank.exitCode = ExitSourceFaults;
+  return bank;
+}
+
+UnpackRun UnpackBank(const std::string& bankDirectory, const std::string& sourceDirectory) {
+  UnpackRun run;
+  const PackedBankTexts bank = ReadPackedBank(bankDirectory);
+  run.warnings = bank.warnings;
+  if (bank.exitCode != ExitPacked) {
+    run.exitCode = bank.exitCode;
+    run.errors = bank.faults;
+    return run;
+  }
+  const fs::path directory(sourceDirectory);
+  std::error_code error;
+  fs::create_directories(directory, error);
+  std::optional<std::string> failure;
+  if (error) failure = "cannot make the directory " + sourceDirectory + ": " + error.message();
+  if (!failure) failure = SourcesInTheWay(directory);
+  for (int level = 1; level <= LevelCount && !failure; ++level) {
+    const fs::path path = directory / (std::string(LevelShortName(level)) + ".txt");
+    const std::vector<QuestionTexts>& questions = bank.levels[level - 1];
+    failure = WriteSource(path, LevelSourceText(level, questions, path.string(), run.warnings));
+    run.questionCount[level] = static_cast<int>(questions.size());
+  }
+  if (failure) {
+    run.errors.push_back("bankpack: " + *failure);
+    run.exitCode = ExitUsageOrIoError;
+  }
+  return run;
+}
