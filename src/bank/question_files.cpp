@@ -21,9 +21,8 @@ QuestionGroup ReadGroup(DataFile& file, std::size_t questionsRead) {
   for (std::string& line : group) {
     if (file.AtEnd()) {
       EndWithMalformedLine(file, file.LineNumber(),
-                           "the file ends in group " + std::to_string(questionsRead + 1) +
-                               " before its end group (a group whose fifth line starts with \"" + EndGroupMark +
-                               "\")");
+                           "ends in group " + std::to_string(questionsRead + 1) + " before its end group (\"" +
+                               EndGroupMark + "\" hint)");
     }
     line = file.ReadLine();
     if (line.size() > MaxTextLength) line.resize(MaxTextLength);
