@@ -82,6 +82,7 @@ void LoadQuestionFiles() {
     WriteText("Loading ");
     WriteNumber(level);
     WriteText("...");
+    ShowNow();  // the instructions and the progress stay in sight while a slow file loads
     LoadLevel(level);
   }
   WriteChar(7);
