@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/terminal_backend.h"
+#include "settings/access_code.h"
 #include "shell/startup.h"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr int OutOfMemory = 203;
 }  // namespace
 
 int main() {
+  RefuseUntypeableAccessCode();
   ProgramEnd end{0, {}};
   {
     TerminalPlatform terminal;
