@@ -66,6 +66,7 @@ class TerminalPlatform : public Platform {
   std::deque<std::uint8_t> pendingCodes_;    // DOS key codes read but not yet taken
   bool unicode_ = false;                     // UTF-8 locale: glyphs in Unicode, else ASCII stand-ins
   bool colours_ = false;                     // the terminal has colours
+  bool ownColoursOnly_ = false;              // NO_COLOR: every cell in the terminal's own colours
   bool brightColours_ = false;               // it has 16: bright text is its own colour, not bold
   bool defaultColours_ = false;              // it can show its own default colours in a pair
   // Colour pair by terminal text colour + 1 (0 = default) and background + 1; -1 = not made yet.
