@@ -17,6 +17,7 @@
 void WriteTextLine(const std::string& text);
 // Three blanks, then WriteTextLine: the text starts after four blanks.
 void WriteBannerLine(const std::string& text);
+// What each of the two puts before the text (the banner's before the other's).
 constexpr std::string_view TextLineLeadIn = " ";
 constexpr std::string_view BannerLeadIn = "   ";
 
@@ -50,6 +51,7 @@ constexpr std::size_t LeadInWidth(LineWriter writer) {
 constexpr bool FitsLineWidth(const ScreenLine& line) {
   return LeadInWidth(line.writer) + line.text.size() <= LineWidth;
 }
+constexpr bool FitsAsTextLine(std::string_view text) { return FitsLineWidth({LineWriter::TextLine, text}); }
 
 // Hands the integrity check the texts of a constant table of lines, with
 // their digest taken when the program is compiled. A line too wide for the
@@ -69,7 +71,6 @@ void RegisterScreenLines() {
 // The same for a constant table of texts that WriteTextLine writes.
 template <const auto& Texts>
 void RegisterTextLines() {
-  static_assert(std::ranges::all_of(Texts, [](std::string_view text) { return FitsLineWidth({LineWriter::TextLine, text}); }),
-                "a text is wider than LineWidth");
+  static_assert(std::ranges::all_of(Texts, FitsAsTextLine), "a text is wider than LineWidth");
   RegisterBuiltInTexts<Texts>();
 }

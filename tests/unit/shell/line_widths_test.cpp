@@ -6,9 +6,11 @@
 // are tested.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/text_length.h"
@@ -34,7 +36,7 @@ class LiteralScanner {
       if (Next("//")) {
         i_ = std::min(s_.find('\n', i_), s_.size());
       } else if (Next("/*")) {
-        i_ = std::min(s_.find("*/", i_) + 2, s_.size());
+        i_ = std::min(s_.find("*/", i_), s_.size()) + 2;
       } else if (s_[i_] == '\'' && (i_ == 0 || !std::isxdigit(static_cast<unsigned char>(s_[i_ - 1])))) {
         SkipQuoted('\'');
       } else if (s_[i_] == '"') {
@@ -100,7 +102,9 @@ TEST(LineWidths, EveryTextInTheProgramsSourcesFitsOneLine) {
     if (extension != ".cpp" && extension != ".h") continue;
     for (const Literal& literal : LiteralScanner(entry.path().string(), ReadFile(entry.path())).Scan()) {
       ++scanned;
-      for (const std::size_t width : literal.lineWidths) EXPECT_LE(width, LineWidth) << literal.file << ": " << literal.source;
+      for (const std::size_t width : literal.lineWidths) {
+        EXPECT_LE(width, LineWidth) << literal.file << ": " << literal.source;
+      }
     }
   }
   EXPECT_GT(scanned, 0u) << "no literal found under " << PROGRAM_SOURCE_DIR;
