@@ -22,9 +22,8 @@ QuestionGroup ReadQuestionGroup(DataFile& file, std::size_t questionsRead) {
   for (std::string& line : group) {
     if (file.AtEnd()) {
       EndWithMalformedLine(file, file.LineNumber(),
-                           "the file ends in group " + std::to_string(questionsRead + 1) +
-                               " before its end group (a group whose fifth line starts with \"" + EndGroupMark +
-                               "\")");
+                           "ends in group " + std::to_string(questionsRead + 1) + " before its end group (\"" +
+                               EndGroupMark + "\" hint)");
     }
     line = file.ReadLine();
     if (line.size() > MaxTextLength) line.resize(MaxTextLength);
@@ -86,6 +85,7 @@ void LoadQuestionFiles() {
     WriteText("Loading ");
     WriteNumber(level);
     WriteText("...");
+    ShowNow();  // the instructions and the progress stay in sight while a slow file loads
     LoadLevel(level);
   }
   WriteChar(7);

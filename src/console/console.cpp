@@ -40,6 +40,7 @@ void SetTextAttribute(std::uint8_t attribute) {
 }
 
 void DeleteLine() { screen.DeleteLine(); }
+void ShowNow() { platform->ShowNow(screen); }
 void ResetScreenMode() { screen.Reset(); }
 
 std::uint8_t ReadScreenChar(int column, int row) {

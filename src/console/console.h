@@ -26,6 +26,10 @@ void SetBackgroundColour(int colour);
 // (hexadecimal F0 is blinking black on light grey).
 void SetTextAttribute(std::uint8_t attribute);
 void DeleteLine();
+// Shows what has been drawn so far at once, for a screen that must be seen
+// while the program is busy rather than waiting (the terminal is otherwise
+// brought up to date only when the program waits).
+void ShowNow();
 void ResetScreenMode();
 std::uint8_t ReadScreenChar(int column, int row);
 

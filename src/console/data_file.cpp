@@ -1,5 +1,6 @@
 #include "console/data_file.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "console/console.h"
@@ -10,11 +11,13 @@ constexpr char EndOfFile = 26;
 
 bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-// A data file's bytes as they may go into a message on the terminal.
+// A data file's bytes as they may go into a message on the terminal, few
+// enough that the message keeps to one line.
 std::string Printable(const std::string& bytes) {
+  constexpr std::size_t shownBytes = 12;
   std::string shown;
-  for (char c : bytes.substr(0, 20)) shown.push_back(c >= ' ' && c < 127 ? c : '?');
-  return bytes.size() > 20 ? shown + "..." : shown;
+  for (char c : bytes.substr(0, shownBytes)) shown.push_back(c >= ' ' && c < 127 ? c : '?');
+  return bytes.size() > shownBytes ? shown + "..." : shown;
 }
 
 [[noreturn]] void FailRead(const std::string& path, int error, const std::string& detail) {
@@ -67,17 +70,13 @@ DataFile::DataFile(std::string path, std::size_t maxBytes) : path_(std::move(pat
 bool DataFile::AtEnd() const { return position_ >= bytes_.size(); }
 
 std::string DataFile::ReadLine() {
-  const std::size_t end = bytes_.find('\r', position_);
-  std::string line;
-  if (end == std::string::npos) {
-    line = bytes_.substr(position_);
-    position_ = bytes_.size();
-    return line;
-  }
-  line = bytes_.substr(position_, end - position_);
-  position_ = end + 1;
+  if (AtEnd() && !lineStarted_) return {};
+  const std::size_t end = std::min(bytes_.find('\r', position_), bytes_.size());
+  std::string line = bytes_.substr(position_, end - position_);
+  position_ = std::min(end + 1, bytes_.size());
   if (position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
   ++line_;
+  lineStarted_ = false;
   return line;
 }
 
@@ -85,12 +84,14 @@ void DataFile::SkipLine() { ReadLine(); }
 
 std::int32_t DataFile::ReadNumber() {
   while (!AtEnd() && IsSpace(bytes_[position_])) {
-    const bool lineEnd = bytes_[position_] == '\r' ||
-                         (bytes_[position_] == '\n' && (position_ == 0 || bytes_[position_ - 1] != '\r'));
+    const char c = bytes_[position_];
+    const bool lineEnd = c == '\r' || (c == '\n' && (position_ == 0 || bytes_[position_ - 1] != '\r'));
     if (lineEnd) ++line_;
+    lineStarted_ = c != '\r' && c != '\n';
     ++position_;
   }
   if (AtEnd()) return 0;
+  lineStarted_ = true;
   const std::size_t start = position_;
   while (!AtEnd() && !IsSpace(bytes_[position_])) ++position_;
   const std::string token = bytes_.substr(start, position_ - start);

@@ -45,6 +45,9 @@ class DataFile {
   std::string bytes_;  // up to the first byte 26
   std::size_t position_ = 0;
   int line_ = 1;
+  // Bytes of line_ have been read: the end of the file, without a line
+  // end of its own, still ends that line.
+  bool lineStarted_ = false;
 };
 
 // "path:line: reason", the one form of every message about a line of a file.

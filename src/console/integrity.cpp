@@ -64,9 +64,9 @@ void CheckQuestionFileDigest(std::string_view recordedDigest, const std::string&
   if (recordedDigest.size() != 16 ||
       !std::all_of(recordedDigest.begin(), recordedDigest.end(),
                    [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); })) {
-    Fail(pendingFailure, "the question file " + fileName + " carries no check digest");
+    Fail(pendingFailure, fileName + " carries no check digest");
   } else if (recordedDigest != DigestText(fileDigest)) {
-    Fail(pendingFailure, "the question file " + fileName + " has been changed");
+    Fail(pendingFailure, fileName + " has been changed");
   }
   fileDigest = DigestStart;
 }

@@ -40,5 +40,6 @@ void CheckQuestionFileDigest(std::string_view recordedDigest, const std::string&
 void TestIntegrityCheck();
 
 bool RunVerified();
-// One line for the end of the run, saying why it is unverified.
+// One line for the end of the run, saying why it is unverified; it keeps to
+// LineWidth for the bank's file names.
 std::string UnverifiedReason();

@@ -19,6 +19,9 @@ class Platform {
   // Bring the visible screen in line with the model (called before every
   // wait for a key or a delay, and at the end of the run).
   virtual void Present(Screen& screen) = 0;
+  // Present, and out to the terminal at once: for a screen that must be seen
+  // while the program works on without waiting (the loading progress).
+  virtual void ShowNow(Screen& screen) { Present(screen); }
   // True when a key code is waiting; never blocks.
   virtual bool KeyWaiting() = 0;
   // One key code, waiting if none is there. An extended key arrives as 0

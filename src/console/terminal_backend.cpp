@@ -134,6 +134,12 @@ void PrepareRestoreSequence() {
 
 // ---- glyphs and colours
 
+// NO_COLOR set and not empty asks every program to keep to the terminal's own colours.
+bool NoColourWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
+
 // DOS numbers its colours blue = 1, green = 2, red = 4; the terminal red = 1, blue = 4.
 short TerminalColour(int dosColour) {
   return static_cast<short>((dosColour & 2) | ((dosColour & 1) << 2) | ((dosColour & 4) >> 2));
@@ -192,6 +198,16 @@ TerminalPlatform::TerminalPlatform() {
     std::fprintf(stderr, "drillrun: cannot use the terminal \"%s\"\n", name != nullptr ? name : "");
     std::exit(EXIT_FAILURE);
   }
+  // Without cursor addressing (TERM=dumb, say) every screen would come out
+  // as one garbled stream of text.
+  if (!Has(cursor_address)) {
+    endwin();
+    delscreen(terminal_);
+    RemoveHandlers();
+    std::fprintf(stderr, "drillrun: the terminal \"%s\" cannot move its cursor; it needs one that can\n",
+                 std::getenv("TERM"));
+    std::exit(EXIT_FAILURE);
+  }
   set_escdelay(EscapeDelayMilliseconds);
   cbreak();  // not raw: Ctrl-C and Ctrl-Z stay signals
   noecho();
@@ -206,7 +222,8 @@ TerminalPlatform::TerminalPlatform() {
   DefineHomeAndEnd();
   meta(stdscr, TRUE);
   curs_set(1);
-  if (has_colors()) {
+  ownColoursOnly_ = NoColourWanted();
+  if (has_colors() && !ownColoursOnly_) {
     start_color();
     colours_ = true;
     defaultColours_ = use_default_colors() == OK;
@@ -236,6 +253,11 @@ void TerminalPlatform::Present(Screen& screen) {
   // Staged only: the frame goes out when the program blocks or waits, so a
   // key check in the middle of a step sends nothing half-drawn.
   wnoutrefresh(stdscr);
+}
+
+void TerminalPlatform::ShowNow(Screen& screen) {
+  Present(screen);
+  Flush();
 }
 
 void TerminalPlatform::Flush() {
@@ -334,7 +356,7 @@ void TerminalPlatform::ShowEnlargeRequest() {
       "drillrun needs a terminal of at least " + std::to_string(Screen::Columns) + " x " +
           std::to_string(Screen::Rows) + ";",
       "this one is " + std::to_string(width) + " x " + std::to_string(height) + ".",
-      "Please enlarge the window.",
+      "Please enlarge the window, or press Ctrl-C to leave.",
   };
   werase(stdscr);
   wattrset(stdscr, A_NORMAL);
@@ -393,6 +415,8 @@ TerminalPlatform::Look TerminalPlatform::LookOf(const Attribute& attribute) cons
   const short defaultText = defaultColours_ ? -1 : COLOR_WHITE;
   const short defaultBackground = defaultColours_ ? -1 : COLOR_BLACK;
   Look look{defaultText, defaultBackground, false, attribute.blink};
+  // Bright text is not made bold either: no text colour shows.
+  if (ownColoursOnly_) return look;
   if (attribute.text != Attribute::StartupColour) {
     look.text = TerminalColour(attribute.text & 7);
     if (attribute.text >= 8) {

@@ -23,6 +23,7 @@ class TerminalPlatform : public Platform {
   TerminalPlatform& operator=(const TerminalPlatform&) = delete;
 
   void Present(Screen& screen) override;
+  void ShowNow(Screen& screen) override;
   bool KeyWaiting() override;
   std::uint8_t ReadKey() override;
   void Wait(int milliseconds) override;
@@ -70,6 +71,7 @@ class TerminalPlatform : public Platform {
   int bellsToRing_ = 0;                      // bells of the staged frame, rung when it goes out
   bool unicode_ = false;                     // UTF-8 locale: glyphs in Unicode, else ASCII stand-ins
   bool colours_ = false;                     // the terminal has colours
+  bool ownColoursOnly_ = false;              // NO_COLOR: every cell in the terminal's own colours
   bool brightColours_ = false;               // it has 16: bright text is its own colour, not bold
   bool defaultColours_ = false;              // it can show its own default colours in a pair
   // Colour pair by terminal text colour + 1 (0 = default) and background + 1; -1 = not made yet.

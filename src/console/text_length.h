@@ -5,3 +5,8 @@
 #include <cstddef>
 
 constexpr std::size_t MaxTextLength = 248;
+
+// The widest line the program writes: text in the 80th column would carry
+// the cursor to the next row, and the line end after it would leave a
+// blank row (or break a word where the terminal is narrower).
+constexpr std::size_t LineWidth = 79;

@@ -4,12 +4,12 @@
 
 void WriteTextLine(const std::string& text) {
   FeedIntegrityCheck(text);
-  WriteText(" " + text);
+  WriteText(std::string(TextLineLeadIn) + text);
   EndLine();
 }
 
 void WriteBannerLine(const std::string& text) {
-  WriteText("   ");
+  WriteText(std::string(BannerLeadIn));
   WriteTextLine(text);
 }
 

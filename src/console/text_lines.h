@@ -3,6 +3,7 @@
 // through WriteTextLine feeds the integrity check.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -10,11 +11,15 @@
 #include <string_view>
 
 #include "console/integrity.h"
+#include "console/text_length.h"
 
 // One blank, the text, a line end; the text also feeds the integrity check.
 void WriteTextLine(const std::string& text);
 // Three blanks, then WriteTextLine: the text starts after four blanks.
 void WriteBannerLine(const std::string& text);
+// What each of the two puts before the text (the banner's before the other's).
+constexpr std::string_view TextLineLeadIn = " ";
+constexpr std::string_view BannerLeadIn = "   ";
 
 enum class LineWriter {
   Banner,    // WriteBannerLine: four leading blanks in all
@@ -31,10 +36,29 @@ struct ScreenLine {
 // Writes the lines from the cursor downwards, each with its writer.
 void WriteScreenLines(std::span<const ScreenLine> lines);
 
+// The blanks the writer puts before the text.
+constexpr std::size_t LeadInWidth(LineWriter writer) {
+  switch (writer) {
+    case LineWriter::Banner:
+      return BannerLeadIn.size() + TextLineLeadIn.size();
+    case LineWriter::TextLine:
+      return TextLineLeadIn.size();
+    default:
+      return 0;
+  }
+}
+
+constexpr bool FitsLineWidth(const ScreenLine& line) {
+  return LeadInWidth(line.writer) + line.text.size() <= LineWidth;
+}
+constexpr bool FitsAsTextLine(std::string_view text) { return FitsLineWidth({LineWriter::TextLine, text}); }
+
 // Hands the integrity check the texts of a constant table of lines, with
-// their digest taken when the program is compiled.
+// their digest taken when the program is compiled. A line too wide for the
+// screen stops the build.
 template <const auto& Lines>
 void RegisterScreenLines() {
+  static_assert(std::ranges::all_of(Lines, FitsLineWidth), "a line is wider than LineWidth");
   static constexpr auto texts = [] {
     std::array<std::string_view, std::size(Lines)> lineTexts{};
     for (std::size_t i = 0; i < lineTexts.size(); ++i) lineTexts[i] = Lines[i].text;
@@ -42,4 +66,11 @@ void RegisterScreenLines() {
   }();
   static constexpr std::uint64_t compiledDigest = DigestLines(texts);
   RegisterBuiltInTexts(texts, compiledDigest);
+}
+
+// The same for a constant table of texts that WriteTextLine writes.
+template <const auto& Texts>
+void RegisterTextLines() {
+  static_assert(std::ranges::all_of(Texts, FitsAsTextLine), "a text is wider than LineWidth");
+  RegisterBuiltInTexts<Texts>();
 }

@@ -113,8 +113,8 @@ void ShowDesignSuggestions() {
 }
 
 void RegisterDesignSuggestionTexts() {
-  RegisterBuiltInTexts<DesignSuggestionsScreen1>();
-  RegisterBuiltInTexts<DesignSuggestionsScreen2>();
-  RegisterBuiltInTexts<DesignSuggestionsScreen3>();
-  RegisterBuiltInTexts<DesignSuggestionsScreen4>();
+  RegisterTextLines<DesignSuggestionsScreen1>();
+  RegisterTextLines<DesignSuggestionsScreen2>();
+  RegisterTextLines<DesignSuggestionsScreen3>();
+  RegisterTextLines<DesignSuggestionsScreen4>();
 }

@@ -1,11 +1,48 @@
 #include "settings/access_code.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
+#include "console/cp437_glyphs.h"
+#include "console/utf8.h"
 #include "settings/secret_words.h"
 
-std::string AccessCode() {
-  const char* configured = std::getenv("DRILLRUN_ACCESS_CODE");
+namespace {
+
+constexpr const char* Setting = "DRILLRUN_ACCESS_CODE";
+
+// The bytes typing the UTF-8 text gives, through the same table the
+// keyboard's characters go through; none when a character is not in it or
+// is a control code, which the prompt never takes.
+std::optional<std::string> TypedBytes(std::string_view text) {
+  std::string bytes;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char character = NextUtf8Char(text, at);
+    if (!character.valid) return std::nullopt;
+    at += character.length;
+    const std::optional<std::uint8_t> byte = character.codePoint < 128
+                                                 ? std::optional(static_cast<std::uint8_t>(character.codePoint))
+                                                 : Cp437ByteForGlyph(character.codePoint);
+    if (!byte || *byte < ' ' || *byte == 127) return std::nullopt;
+    bytes.push_back(static_cast<char>(*byte));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> AccessCode() {
+  const char* configured = std::getenv(Setting);
   if (configured == nullptr || *configured == '\0') return "PELICAN";
-  return UpperCaseText(configured);
+  const std::optional<std::string> typed = TypedBytes(configured);
+  if (!typed) return std::nullopt;
+  return UpperCaseText(*typed);
+}
+
+void RefuseUntypeableAccessCode() {
+  if (AccessCode()) return;
+  // The code is a secret: the message does not show it.
+  std::fprintf(stderr, "drillrun: %s holds a character that cannot be typed\n", Setting);
+  std::exit(UnusableSetting);
 }

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/terminal_backend.h"
+#include "settings/access_code.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
 
@@ -19,6 +20,7 @@ constexpr int OutOfMemory = 203;
 int main(int argc, char** argv) {
   // Answered before the terminal is taken, so they work in a pipe or a script.
   if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
+  RefuseUntypeableAccessCode();
   ProgramEnd end{0, {}};
   {
     TerminalPlatform terminal;

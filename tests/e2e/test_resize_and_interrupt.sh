@@ -8,7 +8,7 @@ e2e_step "a window of 80 x 24 shows the enlarge request"
 start_drillrun --size 80x24
 wait_for_text "drillrun needs a terminal of at least 80 x 25;"
 wait_for_text "this one is 80 x 24."
-wait_for_text "Please enlarge the window."
+wait_for_text "Please enlarge the window, or press Ctrl-C to leave."
 send_text "x"  # typed while the screen is hidden: dropped, not taken as the pause key
 
 e2e_step "enlarged to 80 x 25 it shows the title screen"

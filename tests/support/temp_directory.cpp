@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -30,6 +31,19 @@ void TempDirectory::CopyFrom(const fs::path& directory) const {
   for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
     fs::copy_file(entry.path(), path_ / entry.path().filename(), fs::copy_options::overwrite_existing);
   }
+}
+
+std::size_t MessageWidth(const std::string& message, const TempDirectory& dir) {
+  const std::string prefix = dir.Path().string() + "/";
+  std::string asWritten = message;
+  for (std::size_t at; (at = asWritten.find(prefix)) != std::string::npos;) asWritten.erase(at, prefix.size());
+  std::size_t widest = 0, start = 0;
+  while (start <= asWritten.size()) {
+    const std::size_t end = std::min(asWritten.find('\n', start), asWritten.size());
+    widest = std::max(widest, end - start);
+    start = end + 1;
+  }
+  return widest;
 }
 
 std::string ReadFile(const fs::path& path) {

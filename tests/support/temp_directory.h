@@ -25,5 +25,10 @@ class TempDirectory {
   std::filesystem::path path_;
 };
 
+// The widest line of a message about the directory's files as the program
+// writes it when they are in the current directory, where it names them
+// without a path.
+std::size_t MessageWidth(const std::string& message, const TempDirectory& dir);
+
 // A whole file's bytes; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);

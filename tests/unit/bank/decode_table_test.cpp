@@ -27,33 +27,47 @@ TEST_F(DecodeTableTest, StoresEachEntryAndLeavesTheRestInner) {
   EXPECT_EQ(DecodeTable[4], InnerNode);
 }
 
-TEST_F(DecodeTableTest, ACountOfZeroOrLessReadsNoEntry) {
-  for (const char* count : {"0", "-3"}) {
-    SCOPED_TRACE(count);
-    dir.Write("decodesq", DosLines({"0", count, "2", "65"}));
-    LoadDecodeTable();
-    EXPECT_EQ(DecodeTable[2], InnerNode);
-  }
+TEST_F(DecodeTableTest, ALeafBelowInnerNodesIsEnoughEvenWithUnreachableOnes) {
+  // Node 1 is the root and node 6 sits below the leaf at 3: neither is
+  // reached, but the leaf at 2 is.
+  dir.Write("decodesq", DecodeTableText({{1, 65}, {3, 66}, {6, 67}, {2, 68}}));
+  LoadDecodeTable();
+  EXPECT_EQ(DecodeTable[2], 'D');
 }
 
-TEST_F(DecodeTableTest, RefusesNodeNumbersOutsideTheTable) {
+// Every fault ends the run with 65 and "path:line: reason", the line being
+// where the fault is or, for a file cut short, the first line missing.
+TEST_F(DecodeTableTest, RefusesBrokenFilesNamingTheLine) {
   struct Case {
     std::string file;
-    std::string message;
+    int line;
+    std::string reason;
   };
+  const std::string cut = DecodeTableText(5, {{2, 65}, {3, 66}});
   const Case cases[] = {
-      {DecodeTableText({{2, 65}, {0, 66}}), "drillrun: " + Path() + ":5: node number 0 is outside 1..15370"},
-      {DecodeTableText({{15371, 65}}), "drillrun: " + Path() + ":3: node number 15371 is outside 1..15370"},
-      {DecodeTableText({{-2, 65}}), "drillrun: " + Path() + ":3: node number -2 is outside 1..15370"},
-      // Past the end every number reads as 0.
-      {DecodeTableText(5, {{2, 65}, {3, 66}}), "drillrun: " + Path() + ": ends after 2 of its 5 entries"},
+      {DecodeTableText({{2, 65}, {0, 66}}), 5, "node number 0 is outside 1..15370"},
+      {DecodeTableText({{15371, 65}}), 3, "node number 15371 is outside 1..15370"},
+      {DecodeTableText({{-2, 65}}), 3, "node number -2 is outside 1..15370"},
+      // Past the end every number reads as 0; without its last line end the
+      // file still misses line 7, not line 6.
+      {cut, 7, "ends after 2 of its 5 entries"},
+      {cut.substr(0, cut.size() - 2), 7, "ends after 2 of its 5 entries"},
+      {"", 1, "ends before its count of entries"},
+      {DosLines({"0"}), 2, "ends before its count of entries"},
+      {DecodeTableText(0, {{2, 65}}), 2, "the count of entries is 0; it must be 1 or more"},
+      {DecodeTableText(-3, {{2, 65}}), 2, "the count of entries is -3; it must be 1 or more"},
+      {DecodeTableText({{2, InnerNode}, {3, InnerNode}}), 2, "no entry is a leaf a code can reach (code 96 is inner)"},
+      {DecodeTableText({{1, 65}}), 2, "no entry is a leaf a code can reach (code 96 is inner)"},
+      {"0\n2\n2\n65\n3\n66\n", 1, "a line ends in a line feed without a carriage return"},
+      {DosLines({"0", "2", "2"}) + "65\n3\r\n66\r\n", 4, "a line ends in a line feed without a carriage return"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(c.reason + " at line " + std::to_string(c.line));
     dir.Write("decodesq", c.file);
     const ProgramEnd end = RunToProgramEnd(LoadDecodeTable);
     EXPECT_EQ(end.exitCode, MalformedDataFile);
-    EXPECT_EQ(end.message, c.message);
+    EXPECT_EQ(end.message, "drillrun: " + Path() + ":" + std::to_string(c.line) + ": " + c.reason);
+    EXPECT_LE(MessageWidth(end.message, dir), LineWidth);
   }
 }
 

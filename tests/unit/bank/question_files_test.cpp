@@ -113,6 +113,7 @@ TEST_F(QuestionFilesTest, ThreeHundredQuestionsFitAndOneMoreIsRefused) {
   const ProgramEnd end = LoadExpectingEnd();
   EXPECT_EQ(end.exitCode, MalformedDataFile);
   EXPECT_EQ(end.message, Level2(1501) + "question 301 is one more than a level holds");
+  EXPECT_LE(MessageWidth(end.message, dir), LineWidth);
 }
 
 TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
@@ -122,12 +123,15 @@ TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
     std::string message;
   };
   const auto noEnd = [&](int line, int group) {
-    return Level2(line) + "the file ends in group " + std::to_string(group);
+    return Level2(line) + "ends in group " + std::to_string(group);
   };
-  const std::string endGroup = " before its end group (a group whose fifth line starts with \"/*\")";
+  const std::string endGroup = " before its end group (\"/*\" hint)";
+  // Seventeen lines, the last without its line end: line 18 is the first missing.
+  const std::string cut = NumberedQuestion(1) + NumberedQuestion(2) + NumberedQuestion(3) + DosLines({"q"}) + "a";
   const Case cases[] = {
       {"no end group", NumberedQuestion(1) + NumberedQuestion(2), noEnd(11, 3) + endGroup},
       {"ends inside a group", NumberedQuestion(1) + DosLines({"q", "a", "b"}), noEnd(9, 2) + endGroup},
+      {"cut without its last line end", cut, noEnd(18, 4) + endGroup},
       {"an empty file", "", noEnd(1, 1) + endGroup},
       {"the end group first", EndGroupText() + NumberedQuestion(1) + EndGroupText(),
        "drillrun: " + (dir / "DODUVID.hfe").string() + ": holds no questions (every level needs at least one)"},
@@ -138,6 +142,7 @@ TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
     const ProgramEnd end = LoadExpectingEnd();
     EXPECT_EQ(end.exitCode, MalformedDataFile);
     EXPECT_EQ(end.message, c.message);
+    EXPECT_LE(MessageWidth(end.message, dir), LineWidth);
   }
 }
 

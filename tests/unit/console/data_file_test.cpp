@@ -43,6 +43,27 @@ TEST_F(DataFileTest, NumbersSkipBlanksAndLineEndsAndReadZeroAtTheEnd) {
   EXPECT_EQ(file.ReadNumber(), 0);
 }
 
+// The line the next read starts on, after every line of the file has been
+// read: one past the last, whether or not the last has a line end.
+TEST_F(DataFileTest, TheLineCountPassesTheLastLineWithOrWithoutItsLineEnd) {
+  struct Case {
+    const char* bytes;
+    bool numbers;  // each line read as a number and the rest of the line skipped
+  };
+  for (const Case c : {Case{"one\r\ntwo\r\n", false}, Case{"one\r\ntwo", false}, Case{"one\r\ntwo\x1a\r\n", false},
+                       Case{"1\r\n2\r\n", true}, Case{"1\r\n2 rest", true}, Case{"1\r\n2", true}}) {
+    DataFile file(Write(c.bytes), AnyLength);
+    for (int line = 1; line <= 2; ++line) {
+      EXPECT_EQ(file.LineNumber(), line) << c.bytes;
+      if (c.numbers) file.ReadNumber();
+      file.ReadLine();
+    }
+    EXPECT_EQ(file.LineNumber(), 3) << c.bytes;
+    file.ReadLine();  // past the end: no line is left to count
+    EXPECT_EQ(file.LineNumber(), 3) << c.bytes;
+  }
+}
+
 TEST_F(DataFileTest, SomethingElseThanANumberIsError106NamingFileAndLine) {
   for (const std::string bad : {"12\r\nx7\r\n", "12\r\n7x\r\n", "12\r\n-\r\n", "12\r\n99999999999\r\n"}) {
     const std::string path = Write(bad);
@@ -53,6 +74,7 @@ TEST_F(DataFileTest, SomethingElseThanANumberIsError106NamingFileAndLine) {
     });
     EXPECT_EQ(end.exitCode, 106) << bad;
     EXPECT_NE(end.message.find(path + ":2: "), std::string::npos) << end.message;
+    EXPECT_LE(MessageWidth(end.message, dir), LineWidth) << end.message;
   }
 }
 

@@ -36,6 +36,7 @@ TEST_F(IntegrityTest, ALineThatIsNotABuiltInTextMarksTheRunUnverifiedForGood) {
   TestIntegrityCheck();
   EXPECT_FALSE(RunVerified());
   EXPECT_NE(UnverifiedReason().find("own texts"), std::string::npos);
+  EXPECT_LE(UnverifiedReason().size(), LineWidth) << UnverifiedReason();
   WriteTextLine("first sample line");
   TestIntegrityCheck();
   EXPECT_FALSE(RunVerified());
@@ -79,6 +80,7 @@ TEST_F(IntegrityTest, QuestionFileDigestsAreComparedFilePerFile) {
     if (!c.verified) {
       EXPECT_NE(UnverifiedReason().find("DODUVID.hfe"), std::string::npos);
     }
+    EXPECT_LE(UnverifiedReason().size(), LineWidth) << UnverifiedReason();
   }
 }
 

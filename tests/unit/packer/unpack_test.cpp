@@ -149,7 +149,7 @@ TEST(Unpack, ABankThatBreaksTheFormatsOrSourcesInTheWayWriteNothing) {
   } cases[] = {
       {"missing decode table", DecodeTableFileName, "", ExitUsageOrIoError, "bankpack: cannot read"},
       {"no end group", "DODUVID.hfm", ForeignLine("q") + "\r\n" + ForeignLine("a") + "\r\n", ExitSourceFaults,
-       "DODUVID.hfm:3: the file ends in group 1 before its end group"},
+       "DODUVID.hfm:3: ends in group 1 before its end group"},
       {"a code that leaves the table", "DODUVID.hfe", std::string(5, '\xFF') + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n/*\r\n",
        ExitSourceFaults, "DODUVID.hfe:1: level 2 question 1: the question does not decode"},
       {"sources already there", "", "", ExitUsageOrIoError, "bankpack: will not write over"},

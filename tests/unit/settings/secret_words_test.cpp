@@ -73,6 +73,29 @@ TEST_F(SecretWordsTest, TheCodeComesFromTheEnvironment) {
   EXPECT_EQ(RunToProgramEnd(EnterSecretWord).exitCode, 0);
 }
 
+// The setting is UTF-8; the prompt reads code page 437 bytes.
+TEST_F(SecretWordsTest, ACodeBeyondAsciiIsTakenAsTheKeyboardTypesIt) {
+  setenv("DRILLRUN_ACCESS_CODE", "caf\u00e9 \u03a9", 1);
+  EXPECT_EQ(AccessCode(), "CAF\x82 \xea");
+  keys.QueueKeys("CAF\x82 \xea\rowl\r");
+  EnterSecretWord();
+  EXPECT_EQ(SecretWord, "OWL");
+}
+
+TEST_F(SecretWordsTest, ACodeThatCannotBeTypedIsRefusedWithExit78) {
+  // Not in the code page; a control code; the code page's glyph of a
+  // control code; not UTF-8 at all (Latin-1).
+  for (const char* code : {"snow\u2603man", "tab\there", "smile\u263a", "caf\xe9"}) {
+    setenv("DRILLRUN_ACCESS_CODE", code, 1);
+    EXPECT_EQ(AccessCode(), std::nullopt) << code;
+    EXPECT_EXIT(RefuseUntypeableAccessCode(), testing::ExitedWithCode(UnusableSetting),
+                "^drillrun: DRILLRUN_ACCESS_CODE holds a character that cannot be typed\n$")
+        << code;
+  }
+  setenv("DRILLRUN_ACCESS_CODE", "caf\u00e9", 1);
+  RefuseUntypeableAccessCode();  // returns
+}
+
 TEST_F(SecretWordsTest, TheOpenWordCanBeGivenOnce) {
   keys.QueueKeys("x\r");
   EnterOpenSecretWord();
