@@ -25,14 +25,15 @@ std::string PlaceName(const std::string& directory) {
 }
 
 // Where a missing file was looked for: the one directory the bank was
-// found in, or every place when the bank was found nowhere.
-std::string PlacesLookedIn() {
+// found in, or, when it was found nowhere, every place on a line of its
+// own, so that no line runs past the screen's width for the list's sake.
+std::string MissingFileMessage(const std::string& name) {
   const std::vector<std::string>& places = BankDirectory().lookedIn;
-  std::string named;
-  for (std::size_t k = 0; k < places.size(); ++k) {
-    named += (k == 0 ? "" : k == 1 ? " or in " : " or ") + PlaceName(places[k]);
-  }
-  return named;
+  const std::string missing = "drillrun: cannot find \"" + name + "\"";
+  if (places.size() == 1) return missing + " in " + PlaceName(places.front()) + " (I/O error 2)";
+  std::string message = missing + " (I/O error 2) in any of:";
+  for (const std::string& place : places) message += "\n  " + PlaceName(place);
+  return message;
 }
 
 }  // namespace
@@ -46,8 +47,7 @@ DataFile OpenDataFile(const std::string& name, std::size_t maxBytes) {
   // An error other than "not there" (a directory we may not read) is left
   // to the reader, which reports it with its own I/O error number.
   if (!present && !error) {
-    EndProgramWithError(IoError::FileNotFound, "drillrun: cannot find \"" + name + "\" in " +
-                                                   PlacesLookedIn() + " (I/O error 2)");
+    EndProgramWithError(IoError::FileNotFound, MissingFileMessage(name));
   }
   return DataFile(path, maxBytes);
 }

@@ -43,12 +43,11 @@ rm -rf "$E2E_RUN_DIR" "$E2E_STATUS_FILE" "$E2E_PID_FILE"
 rm -r "$installed/share/drillrun"
 start_drillrun --no-data
 expect_exit_status 2
-message=$(e2e_tmux capture-pane -p -J -t "$E2E_TARGET" | grep -F 'cannot find "decodesq"') ||
-  e2e_fail "no message about the missing bank"
-case $message in
-  *"$installed/bin or $installed/share/drillrun"*) ;;
-  *) e2e_fail "the message does not name the places beside the binary: $message" ;;
-esac
+message=$(e2e_tmux capture-pane -p -J -t "$E2E_TARGET")
+grep -qF 'cannot find "decodesq"' <<<"$message" || e2e_fail "no message about the missing bank"
+for place in "$installed/bin" "$installed/share/drillrun"; do
+  grep -qxF "  $place" <<<"$message" || e2e_fail "the message does not name $place: $message"
+done
 case $message in
   *"$E2E_BUILD_DIR"*) e2e_fail "the installed binary looked in the build tree: $message" ;;
 esac

@@ -76,8 +76,8 @@ TEST_F(DataFilesTest, ABankFoundNowhereEndsTheRunWithError2NamingTheFileAndEvery
   keys.UseDataDirectories({"", first, second});
   const ProgramEnd end = RunToProgramEnd(LoadDecodeTable);
   EXPECT_EQ(end.exitCode, 2);
-  EXPECT_EQ(end.message, "drillrun: cannot find \"decodesq\" in the current directory or in " + first + " or " +
-                             second + " (I/O error 2)");
+  EXPECT_EQ(end.message, "drillrun: cannot find \"decodesq\" (I/O error 2) in any of:\n"
+                         "  the current directory\n  " + first + "\n  " + second);
 }
 
 }  // namespace
