@@ -1,0 +1,86 @@
+#include "fuzz_support.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "console/console.h"
+#include "console/scripted_backend.h"
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> SplitParts(const std::uint8_t* data, std::size_t size, std::size_t count) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (parts.size() + 1 < count) {
+    const std::size_t end = input.find(PartSeparator, start);
+    if (end == std::string_view::npos) break;
+    parts.emplace_back(input.substr(start, end - start));
+    start = end + PartSeparator.size();
+  }
+  parts.emplace_back(input.substr(std::min(start, input.size())));
+  parts.resize(count);
+  return parts;
+}
+
+std::string JoinParts(const std::vector<std::string>& parts) {
+  std::string joined;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) joined += PartSeparator;
+    joined += parts[k];
+  }
+  return joined;
+}
+
+namespace {
+
+struct OwnDirectory {
+  fs::path path;
+  OwnDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "drillrun-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) Finding("cannot make a temporary directory");
+    path = pattern;
+  }
+  ~OwnDirectory() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
+}  // namespace
+
+const fs::path& PrivateDirectory() {
+  static const OwnDirectory directory;
+  return directory.path;
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  // A new file, not a truncated one: some file systems flush a file
+  // rewritten over its old contents to disk on close, a thousand times slower.
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) Finding("cannot write " + path.string());
+}
+
+InPrivateDirectory::InPrivateDirectory() : previous_(fs::current_path()) { fs::current_path(PrivateDirectory()); }
+
+InPrivateDirectory::~InPrivateDirectory() {
+  std::error_code ignored;  // it was there on the way in
+  fs::current_path(previous_, ignored);
+}
+
+void InstallScriptedConsole() {
+  static ScriptedPlatform platform;
+  static const bool installed = (InstallPlatform(platform), true);
+  (void)installed;
+}
+
+void Finding(const std::string& what) {
+  std::fprintf(stderr, "fuzz finding: %s\n", what.c_str());
+  std::abort();
+}

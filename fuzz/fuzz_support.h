@@ -1,0 +1,43 @@
+// What the fuzz targets share: a private directory to hand the loaders
+// their files in, the split of one input into several files, and a
+// scripted console for the loaders to write their progress to.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Between the files of one input. Inputs that hold it by chance are only
+// split differently, which is as good an input as any.
+constexpr std::string_view PartSeparator = "\n--next file--\n";
+
+// The input cut at each separator into exactly `count` parts; missing ones are empty.
+std::vector<std::string> SplitParts(const std::uint8_t* data, std::size_t size, std::size_t count);
+std::string JoinParts(const std::vector<std::string>& parts);
+
+// This process's own temporary directory (made on the first call, removed at exit).
+const std::filesystem::path& PrivateDirectory();
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The loaders look for their files in the current directory; this one
+// holds the private directory for its lifetime only, so the fuzzer's own
+// files (corpus, crash reports) keep the paths it was started with.
+class InPrivateDirectory {
+ public:
+  InPrivateDirectory();
+  ~InPrivateDirectory();
+  InPrivateDirectory(const InPrivateDirectory&) = delete;
+  InPrivateDirectory& operator=(const InPrivateDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// Installs a scripted backend for the loaders' screen output (once).
+void InstallScriptedConsole();
+
+// Reports a broken promise with its details and aborts, so the fuzzer keeps the input.
+[[noreturn]] void Finding(const std::string& what);

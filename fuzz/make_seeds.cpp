@@ -1,0 +1,119 @@
+// Writes the seed corpus of every fuzz target from packed banks and their
+// sources: make_seeds OUT NAME DATA_DIR SOURCE_DIR [NAME DATA_DIR SOURCE_DIR ...]
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bank/bank_format.h"
+#include "fuzz_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::array<const char*, 4> SourceNames = {"tri.txt", "eas.txt", "med.txt", "har.txt"};
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "make_seeds: cannot read %s\n", path.c_str());
+    std::exit(1);
+  }
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Seed(const fs::path& out, const std::string& target, const std::string& name, const std::string& bytes) {
+  fs::create_directories(out / target);
+  WriteFile(out / target / name, bytes);
+}
+
+// The leaves of a packed "decodesq" as the line decoder target takes them.
+std::string TreeEntries(const std::string& decodesq) {
+  std::istringstream numbers(decodesq);
+  long ignored = 0, count = 0;
+  numbers >> ignored >> count;
+  std::string entries;
+  for (long k = 0; k < count; ++k) {
+    long node = 0, code = 0;
+    numbers >> node >> code;
+    const long number = node - 1;  // the target adds the 1 back
+    entries += static_cast<char>(number & 0xFF);
+    entries += static_cast<char>(number >> 8);
+    entries += static_cast<char>(code);
+  }
+  return entries;
+}
+
+// The lines of a question file before its end group.
+std::vector<std::string> QuestionLines(const std::string& file) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < file.size();) {
+    const std::size_t end = std::min(file.find("\r\n", start), file.size());
+    lines.push_back(file.substr(start, end - start));
+    start = end + 2;
+  }
+  lines.resize(lines.size() - std::min(lines.size(), GroupLines));
+  return lines;
+}
+
+// A bank source cut into pieces of a few questions each, cut where a "Q:" line starts.
+std::vector<std::string> SourcePieces(const std::string& source) {
+  constexpr int QuestionsPerPiece = 5;
+  std::vector<std::string> pieces(1);
+  int questions = 0;
+  for (std::size_t start = 0; start < source.size();) {
+    const std::size_t end = std::min(source.find('\n', start), source.size() - 1) + 1;
+    const std::string line = source.substr(start, end - start);
+    if (line.starts_with("Q:") && questions++ > 0 && questions % QuestionsPerPiece == 1) pieces.emplace_back();
+    pieces.back() += line;
+    start = end;
+  }
+  return pieces;
+}
+
+void SeedBank(const fs::path& out, const std::string& name, const fs::path& data, const fs::path& sources) {
+  std::vector<std::string> files;
+  for (const char* file : BankFileNames) files.push_back(Read(data / file));
+  Seed(out, "decode_table", name, files[0]);
+  Seed(out, "question_files", name, JoinParts(files));
+
+  // The first few questions of each level; more lines add little the mutations do not find.
+  const std::string entries = TreeEntries(files[0]);
+  for (int level = 1; level < BankFileCount; ++level) {
+    const std::vector<std::string> lines = QuestionLines(files[level]);
+    for (std::size_t n = 0; n < std::min(lines.size(), 5 * GroupLines); ++n) {
+      Seed(out, "decode_line", name + "-" + std::to_string(level) + "-" + std::to_string(n + 1),
+           JoinParts({entries, lines[n]}));
+    }
+  }
+
+  // A whole bank takes the packer long under the sanitizers, so it is
+  // handed in a few questions of each level at a time.
+  std::vector<std::vector<std::string>> pieces;
+  std::size_t pieceCount = 0;
+  for (const char* source : SourceNames) {
+    pieces.push_back(SourcePieces(Read(sources / source)));
+    pieceCount = std::max(pieceCount, pieces.back().size());
+  }
+  for (std::size_t piece = 0; piece < pieceCount; ++piece) {
+    std::vector<std::string> texts;
+    for (const std::vector<std::string>& level : pieces) texts.push_back(level[piece % level.size()]);
+    Seed(out, "packer", name + "-" + std::to_string(piece + 1), JoinParts(texts));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5 || (argc - 2) % 3 != 0) {
+    std::fprintf(stderr, "usage: make_seeds OUT NAME DATA_DIR SOURCE_DIR [NAME DATA_DIR SOURCE_DIR ...]\n");
+    return 2;
+  }
+  for (int k = 2; k + 2 < argc; k += 3) SeedBank(argv[1], argv[k], argv[k + 1], argv[k + 2]);
+  return 0;
+}
