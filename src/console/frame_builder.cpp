@@ -6,6 +6,8 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <ranges>
 #include <utility>
 #include <vector>
@@ -14,6 +16,9 @@
 #include "console/utf8.h"
 
 namespace {
+
+// Rows of cells are compared as bytes.
+static_assert(std::has_unique_object_representations_v<Cell>);
 
 constexpr std::uint8_t Blank = ' ';
 // Past this many, repeated single moves or rewritten cells never beat a
@@ -103,10 +108,13 @@ FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf
   }
 }
 
-void FrameBuilder::Forget() { known_ = false; }
+void FrameBuilder::Forget() {
+  known_ = false;
+  state_.look.reset();
+}
 
 std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, TerminalSize size) {
-  PictureOf(screen, target_);
+  TakeModel(screen, scrolls);
   const Picture& target = target_;
   const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::Columns);
   const int cursorRow = std::clamp(screen.CursorRow(), 1, Screen::Rows);
@@ -122,19 +130,20 @@ std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, Te
       state_.column = state_.row = 1;
     }
     known_ = true;
+    changedRows_.fill(true);
     scrolls = 0;
   }
-  if (scrolls == 0) return out + *Paint(state_, target, cursorColumn, cursorRow, size) + Bells(bells);
+  if (scrolls == 0) return out + *Paint(state_, target, cursorColumn, cursorRow, size, true) + Bells(bells);
 
   // The model scrolled: whichever is shorter, the terminal scrolling too
   // and then the cells that still differ, or every changed cell.
   State scrolled = state_;
   std::optional<std::string> frame = Scroll(scrolled, scrolls, size);
-  if (frame) *frame += *Paint(scrolled, target, cursorColumn, cursorRow, size);
+  if (frame) *frame += *Paint(scrolled, target, cursorColumn, cursorRow, size, true);
   // Every changed cell is a long frame after a scroll: given up once it is no shorter.
   State direct = state_;
   std::optional<std::string> changedCells =
-      Paint(direct, target, cursorColumn, cursorRow, size, frame ? frame->size() : std::string::npos);
+      Paint(direct, target, cursorColumn, cursorRow, size, false, frame ? frame->size() : std::string::npos);
   if (changedCells) {
     frame = std::move(changedCells);
     scrolled = std::move(direct);
@@ -151,20 +160,36 @@ std::string FrameBuilder::Bells(int bells) const {
   return out;
 }
 
-void FrameBuilder::PictureOf(const Screen& screen, Picture& picture) const {
-  // Most cells are as the one before them (a blank run, a line of text).
+void FrameBuilder::TakeModel(const Screen& screen, int scrolls) {
+  // The rows a scroll moved are compared where they went.
+  int keptRows = Screen::Rows;
+  if (modelTaken_ && scrolls > 0 && scrolls < Screen::Rows) {
+    const int moved = scrolls * Screen::Columns;
+    std::move(model_.begin() + moved, model_.end(), model_.begin());
+    std::move(target_.begin() + moved, target_.end(), target_.begin());
+    keptRows -= scrolls;
+  }
   Cell last = screen.At(1, 1);
   Shown lastShown = Show(last);
   for (int row = 1; row <= Screen::Rows; ++row) {
+    const Cell* cells = &screen.At(1, row);
+    Cell* kept = &model_[Index(1, row)];
+    const bool changed =
+        !modelTaken_ || row > keptRows || std::memcmp(cells, kept, Screen::Columns * sizeof(Cell)) != 0;
+    changedRows_[row - 1] = changed;
+    if (!changed) continue;
+    std::copy(cells, cells + Screen::Columns, kept);
     for (int column = 1; column <= Screen::Columns; ++column) {
-      const Cell& cell = screen.At(column, row);
+      // Most cells are as the one before them (a blank run, a line of text).
+      const Cell& cell = cells[column - 1];
       if (!(cell == last)) {
         last = cell;
         lastShown = Show(cell);
       }
-      picture[Index(column, row)] = lastShown;
+      target_[Index(column, row)] = lastShown;
     }
   }
+  modelTaken_ = true;
 }
 
 FrameBuilder::Shown FrameBuilder::Show(const Cell& cell) const {
@@ -175,12 +200,14 @@ FrameBuilder::Shown FrameBuilder::Show(const Cell& cell) const {
 }
 
 std::optional<std::string> FrameBuilder::Paint(State& state, const Picture& target, int cursorColumn,
-                                               int cursorRow, TerminalSize size, std::size_t shorterThan) const {
+                                               int cursorRow, TerminalSize size, bool onlyChangedRows,
+                                               std::size_t shorterThan) const {
   // Such a terminal would scroll on writing the last cell: that one cell is left as it is.
   const bool lastCellScrolls =
       controls_.lastCellScrolls && size.columns == Screen::Columns && size.rows == Screen::Rows;
   std::string out;
   for (int row = 1; row <= Screen::Rows; ++row) {
+    if (onlyChangedRows && !changedRows_[row - 1]) continue;
     for (int column = 1; column <= Screen::Columns; ++column) {
       const int index = Index(column, row);
       if (state.cells[index] == target[index] || LooksAlike(state.cells[index], target[index])) continue;

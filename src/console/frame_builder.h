@@ -85,12 +85,15 @@ class FrameBuilder {
   };
 
   static constexpr int Index(int column, int row) { return (row - 1) * Screen::Columns + column - 1; }
-  void PictureOf(const Screen& screen, Picture& picture) const;
+  // The model's rows that changed since the last frame (after its scrolls), taken into target_.
+  void TakeModel(const Screen& screen, int scrolls);
   Shown Show(const Cell& cell) const;
-  // The changed cells painted over the state, then the cursor put in its
-  // place; none once it would be no shorter than `shorterThan`.
+  // The changed cells painted over the state (only on the model's changed
+  // rows, where the terminal moved its rows as the model did), then the cursor put in its place; none
+  // once it would be no shorter than `shorterThan`.
   std::optional<std::string> Paint(State& state, const Picture& target, int cursorColumn, int cursorRow,
-                                   TerminalSize size, std::size_t shorterThan = std::string::npos) const;
+                                   TerminalSize size, bool onlyChangedRows,
+                                   std::size_t shorterThan = std::string::npos) const;
   // The terminal's own scroll, applied to the state; none where it cannot scroll the model's screen alone.
   std::optional<std::string> Scroll(State& state, int scrolls, TerminalSize size) const;
   std::string Bells(int bells) const;
@@ -119,6 +122,11 @@ class FrameBuilder {
   // The look of every attribute: by blink, text colour (16 = start-up), background (8 = start-up).
   std::array<std::array<std::array<TerminalLook, 9>, 17>, 2> looks_;
   State state_;
-  Picture target_;  // the frame being built, kept to save setting one up each time
+  // The frame being built: the model's cells and how they show, row by row
+  // as they change, since comparing is cheaper than working out looks.
+  std::array<Cell, Cells> model_;
+  bool modelTaken_ = false;
+  Picture target_;
+  std::array<bool, Screen::Rows> changedRows_{};
   bool known_ = false;  // state_ is what the terminal shows
 };

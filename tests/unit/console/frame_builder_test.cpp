@@ -196,4 +196,23 @@ TEST(FrameBuilderTest, AWholeScreenScrollGoesOutAsTheTerminalsOwn) {
   }
 }
 
+// Frame after frame, each sends only its own changes, a scroll among them
+// (the cursor starts each frame where the model left it in the last).
+TEST(FrameBuilderTest, EachFrameAfterTheFirstSendsOnlyItsOwnChanges) {
+  FrameBuilder builder(AnsiControls(), true, TestLook);
+  Screen screen;
+  screen.MoveCursor(1, 10);
+  screen.Write("ten");
+  builder.Frame(screen, 0, 0, Standard);
+  screen.MoveCursor(1, 25);
+  screen.Write("\r\n");
+  EXPECT_EQ(builder.Frame(screen, screen.TakeScrolls(), 0, Standard), "\033[15B\n\r") << "the scroll";
+  screen.MoveCursor(1, 12);
+  screen.Write("Q");
+  EXPECT_EQ(builder.Frame(screen, screen.TakeScrolls(), 0, Standard), "\033[13AQ") << "a cell after it";
+  screen.MoveCursor(1, 9);
+  screen.Write("T");
+  EXPECT_EQ(builder.Frame(screen, screen.TakeScrolls(), 0, Standard), "\033[3A\bT") << "text that scrolled, changed";
+}
+
 }  // namespace
