@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 #include <ranges>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -122,11 +122,11 @@ std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, Te
   if (!known_) {
     // From nothing known: plain modes, then a cleared screen to paint on.
     state_ = State{};
-    state_.cells.fill(Shown{Blank, UnknownLook});
+    std::ranges::fill(state_.cells, Shown{Blank, UnknownLook});
     out += SetLook(state_, TerminalLook{});
     if (!controls_.clearScreen.empty()) {
       out += controls_.clearScreen;
-      state_.cells.fill(Shown{Blank, TerminalLook{}});
+      std::ranges::fill(state_.cells, Shown{Blank, TerminalLook{}});
       state_.column = state_.row = 1;
     }
     known_ = true;
@@ -140,14 +140,11 @@ std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, Te
   State scrolled = state_;
   std::optional<std::string> frame = Scroll(scrolled, scrolls, size);
   if (frame) *frame += *Paint(scrolled, target, cursorColumn, cursorRow, size, true);
-  // Every changed cell is a long frame after a scroll: given up once it is no shorter.
-  State direct = state_;
+  // Every changed cell is a long frame after a scroll: given up once it is
+  // no shorter, and then the scrolled state is the one that holds.
   std::optional<std::string> changedCells =
-      Paint(direct, target, cursorColumn, cursorRow, size, false, frame ? frame->size() : std::string::npos);
-  if (changedCells) {
-    frame = std::move(changedCells);
-    scrolled = std::move(direct);
-  }
+      Paint(state_, target, cursorColumn, cursorRow, size, false, frame ? frame->size() : std::string::npos);
+  if (changedCells) return out + *changedCells + Bells(bells);
   state_ = std::move(scrolled);
   return out + *frame + Bells(bells);
 }

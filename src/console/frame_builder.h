@@ -75,10 +75,11 @@ class FrameBuilder {
     TerminalLook look;
     bool operator==(const Shown&) const = default;
   };
-  using Picture = std::array<Shown, Cells>;
+  // Cells row by row; held on the heap, so a state is handed on without copying.
+  using Picture = std::vector<Shown>;
   // What the terminal shows, as far as it is known.
   struct State {
-    Picture cells;
+    Picture cells = Picture(Cells);
     int column = 0;  // the cursor, 1-based; 0 = not known
     int row = 0;
     std::optional<TerminalLook> look;  // the modes last set; none = not known
@@ -126,7 +127,7 @@ class FrameBuilder {
   // as they change, since comparing is cheaper than working out looks.
   std::array<Cell, Cells> model_;
   bool modelTaken_ = false;
-  Picture target_;
+  Picture target_ = Picture(Cells);
   std::array<bool, Screen::Rows> changedRows_{};
   bool known_ = false;  // state_ is what the terminal shows
 };
