@@ -20,3 +20,8 @@ bool AwaitInput(int descriptor, WaitClock::time_point deadline) {
     // ends a hair before our deadline only means another short sleep.
   }
 }
+
+bool InputReady(int descriptor) {
+  pollfd input{descriptor, POLLIN, 0};
+  return poll(&input, 1, 0) != 0;
+}

@@ -11,3 +11,6 @@ using WaitClock = std::chrono::steady_clock;
 // signal arrives, or the deadline has passed. True when woken by input or
 // a signal, for the caller to look; false only once the deadline has passed.
 bool AwaitInput(int descriptor, WaitClock::time_point deadline);
+
+// Whether the descriptor has something to read (or has hung up), without waiting.
+bool InputReady(int descriptor);

@@ -24,6 +24,7 @@ void Screen::MoveCursor(int column, int row) {
 void Screen::ScrollUp() {
   for (int r = 0; r + 1 < Rows; ++r) cells_[r] = cells_[r + 1];
   cells_[Rows - 1].fill(Blank());
+  ++pendingScrolls_;
 }
 
 void Screen::LineFeed() {
@@ -74,16 +75,24 @@ void Screen::SetBackgroundColour(int colour) {
 }
 
 void Screen::DeleteLine() {
+  if (cursorRow_ == 1) {
+    ScrollUp();
+    return;
+  }
   for (int r = cursorRow_ - 1; r + 1 < Rows; ++r) cells_[r] = cells_[r + 1];
   cells_[Rows - 1].fill(Blank());
 }
-
-const Cell& Screen::At(int column, int row) const { return cells_[row - 1][column - 1]; }
 
 int Screen::TakeBells() {
   const int bells = pendingBells_;
   pendingBells_ = 0;
   return bells;
+}
+
+int Screen::TakeScrolls() {
+  const int scrolls = pendingScrolls_;
+  pendingScrolls_ = 0;
+  return scrolls;
 }
 
 std::string Screen::RowText(int row) const {

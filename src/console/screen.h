@@ -55,10 +55,14 @@ class Screen {
   // in the current colours. The cursor stays where it is.
   void DeleteLine();
 
-  const Cell& At(int column, int row) const;
+  const Cell& At(int column, int row) const { return cells_[row - 1][column - 1]; }
 
   // Bells written since the last call; the backend rings them when it shows the screen.
   int TakeBells();
+  // Whole-screen scrolls (a line end on row 25, writing past the last cell,
+  // delete-line on row 1) since the last call, so the backend can send a
+  // scroll as the terminal's own.
+  int TakeScrolls();
 
   // The row's bytes with trailing blanks dropped, for tests and dumps.
   std::string RowText(int row) const;
@@ -73,4 +77,5 @@ class Screen {
   int cursorRow_ = 1;
   Attribute current_;
   int pendingBells_ = 0;
+  int pendingScrolls_ = 0;
 };

@@ -168,6 +168,65 @@ void DefineHomeAndEnd() {
 
 bool IsBlankGlyph(std::uint8_t code) { return code == ' ' || code == 0 || code == 255; }
 
+// ---- the frames
+
+// A terminfo string as the frames use it. Padding only delays terminals on
+// slow lines, so it is left out.
+std::string Control(const char* name) {
+  const char* value = tigetstr(name);
+  if (!Has(value)) return "";
+  std::string control;
+  for (const char* c = value; *c != '\0'; ++c) {
+    const char* end = c[0] == '$' && c[1] == '<' ? std::strchr(c, '>') : nullptr;
+    if (end != nullptr) {
+      c = end;
+    } else {
+      control += *c;
+    }
+  }
+  return control;
+}
+
+TerminalControls ReadTerminalControls(bool colours) {
+  TerminalControls controls;
+  controls.cursorAddress = Control("cup");
+  controls.cursorRight = Control("cuf1");
+  controls.cursorRightBy = Control("cuf");
+  controls.cursorLeft = Control("cub1");
+  controls.cursorLeftBy = Control("cub");
+  controls.cursorDown = Control("cud1");
+  controls.cursorDownBy = Control("cud");
+  controls.cursorUp = Control("cuu1");
+  controls.cursorUpBy = Control("cuu");
+  controls.carriageReturn = Control("cr");
+  controls.scrollUp = Control("ind");
+  controls.scrollUpBy = Control("indn");
+  controls.clearScreen = Control("clear");
+  controls.plain = Control("sgr0");
+  if (colours) {
+    controls.defaultColours = Control("op");
+    controls.textColour = Control("setaf");
+    controls.backgroundColour = Control("setab");
+  }
+  controls.bold = Control("bold");
+  controls.blink = Control("blink");
+  controls.ringBell = Control("bel");
+  if (controls.ringBell.empty()) controls.ringBell = Control("flash");
+  controls.erasesInBackground = tigetflag("bce") > 0;
+  controls.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  return controls;
+}
+
+void WriteToTerminal(const std::string& bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the terminal has gone: the next read will say so
+    written += static_cast<std::size_t>(n);
+  }
+}
+
 // The keyboard's terminal has gone (its window closed without a hang-up
 // reaching us): every read would fail at once.
 bool KeyboardHasGone() {
@@ -192,7 +251,12 @@ TerminalPlatform::TerminalPlatform() {
   Install(SIGTSTP, SuspendOnSignal);
 
   terminal_ = newterm(nullptr, stdout, stdin);
-  if (terminal_ == nullptr) {
+  // The frames place the cursor by address.
+  if (terminal_ == nullptr || !Has(cursor_address)) {
+    if (terminal_ != nullptr) {
+      endwin();
+      delscreen(terminal_);
+    }
     RemoveHandlers();
     const char* name = std::getenv("TERM");
     std::fprintf(stderr, "drillrun: cannot use the terminal \"%s\"\n", name != nullptr ? name : "");
@@ -211,7 +275,7 @@ TerminalPlatform::TerminalPlatform() {
   set_escdelay(EscapeDelayMilliseconds);
   cbreak();  // not raw: Ctrl-C and Ctrl-Z stay signals
   noecho();
-  nonl();
+  nonl();  // also a line feed in a frame only moves down
   intrflush(stdscr, FALSE);
   // No look for keys in the middle of an update: a frame is never cut short.
   typeahead(-1);
@@ -229,12 +293,17 @@ TerminalPlatform::TerminalPlatform() {
     defaultColours_ = use_default_colors() == OK;
     brightColours_ = COLORS >= 16;
   }
-  for (auto& row : pairs_) row.fill(-1);
   PrepareRestoreSequence();
+  frames_.emplace(ReadTerminalControls(colours_), unicode_,
+                  [this](const Attribute& attribute) { return LookOf(attribute); });
+  // Curses takes the terminal now, so a key read later finds nothing of its
+  // own to refresh over the frames.
+  wrefresh(stdscr);
 }
 
 TerminalPlatform::~TerminalPlatform() {
   Flush();
+  HandToCurses();
   endwin();
   RemoveHandlers();
   // The DOS console kept the program's last screen: show it in the normal terminal.
@@ -246,13 +315,12 @@ TerminalPlatform::~TerminalPlatform() {
 
 void TerminalPlatform::Present(Screen& screen) {
   ResumeIfSuspended();
-  const bool everyCell = WaitUntilLargeEnough();
-  Draw(screen, everyCell);
+  WaitUntilLargeEnough();
   bellsToRing_ += screen.TakeBells();
-  shown_ = screen;
+  scrollsToSend_ += screen.TakeScrolls();
   // Staged only: the frame goes out when the program blocks or waits, so a
   // key check in the middle of a step sends nothing half-drawn.
-  wnoutrefresh(stdscr);
+  shown_ = screen;
 }
 
 void TerminalPlatform::ShowNow(Screen& screen) {
@@ -261,16 +329,47 @@ void TerminalPlatform::ShowNow(Screen& screen) {
 }
 
 void TerminalPlatform::Flush() {
-  doupdate();
-  for (; bellsToRing_ > 0; --bellsToRing_) beep();
+  // One buffer, one write.
+  WriteToTerminal(frames_->Frame(shown_, scrollsToSend_, bellsToRing_, {getmaxx(stdscr), getmaxy(stdscr)}));
+  scrollsToSend_ = 0;
+  bellsToRing_ = 0;
+}
+
+void TerminalPlatform::HandToCurses() {
+  WriteToTerminal(frames_->Plain());
+  frames_->Forget();
+  clearok(curscr, TRUE);
+}
+
+void TerminalPlatform::RepaintAll() {
+  HandToCurses();
+  ClearCursesScreen();
+  Flush();
+}
+
+void TerminalPlatform::ClearCursesScreen() {
+  werase(stdscr);
+  wrefresh(stdscr);
 }
 
 bool TerminalPlatform::KeyWaiting() {
   ResumeIfSuspended();
-  // The window holds no unsent change, so the read does not refresh it.
-  while (pendingCodes_.empty() && TakeInput(0)) {
+  if (pendingCodes_.empty() && InputMayBeWaiting()) {
+    while (pendingCodes_.empty() && TakeInput(0)) {
+    }
   }
   return !pendingCodes_.empty();
+}
+
+bool TerminalPlatform::InputMayBeWaiting() {
+  // A wait that has just run out saw no key come: a key typed since then
+  // is found by the next wait or check.
+  const bool quiet = waitRanOutQuietly_;
+  waitRanOutQuietly_ = false;
+  // Curses reads the keyboard a byte at a time, but a key it has read may
+  // leave bytes in its own buffer (an Esc that began no key, say); a resize
+  // shows only when curses is asked, so it is asked now and then regardless.
+  return cursesMayHoldInput_ || WaitClock::now() >= nextCursesLook_ || (!quiet && InputReady(STDIN_FILENO));
 }
 
 std::uint8_t TerminalPlatform::ReadKey() {
@@ -288,11 +387,13 @@ void TerminalPlatform::Wait(int milliseconds) {
   Flush();
   // From the moment the frame is out: the drawing time adds to the wait.
   const auto deadline = WaitClock::now() + std::chrono::milliseconds(milliseconds);
+  waitRanOutQuietly_ = milliseconds > 0;
   for (;;) {
     ResumeIfSuspended();
     if (!AwaitInput(STDIN_FILENO, deadline)) return;
     // Keys typed meanwhile are kept for the program, as the DOS keyboard buffer kept them.
     TakeInput(0);
+    waitRanOutQuietly_ = false;
   }
 }
 
@@ -310,6 +411,8 @@ bool TerminalPlatform::TakeInput(int timeoutMilliseconds) {
   wtimeout(stdscr, timeoutMilliseconds);
   wint_t value = 0;
   const int kind = wget_wch(stdscr, &value);
+  cursesMayHoldInput_ = kind != ERR;
+  nextCursesLook_ = WaitClock::now() + std::chrono::milliseconds(InputSliceMilliseconds);
   if (kind == ERR) {
     // Ends the run the way a hang-up does, instead of spinning on a dead keyboard.
     if (KeyboardHasGone()) std::raise(SIGHUP);
@@ -331,22 +434,22 @@ bool TerminalPlatform::TakeInput(int timeoutMilliseconds) {
 
 void TerminalPlatform::HandleResize() {
   WaitUntilLargeEnough();
-  Draw(shown_, true);
-  wrefresh(stdscr);
+  RepaintAll();
 }
 
-bool TerminalPlatform::WaitUntilLargeEnough() {
-  bool waited = false;
-  while (getmaxy(stdscr) < Screen::Rows || getmaxx(stdscr) < Screen::Columns) {
-    waited = true;
+void TerminalPlatform::WaitUntilLargeEnough() {
+  const auto tooSmall = [] { return getmaxy(stdscr) < Screen::Rows || getmaxx(stdscr) < Screen::Columns; };
+  if (!tooSmall()) return;
+  do {
     ShowEnlargeRequest();
     ResumeIfSuspended();
     // Keys typed now are dropped: they would answer a screen the student cannot see.
     wtimeout(stdscr, InputSliceMilliseconds);
     wint_t ignored = 0;
     if (wget_wch(stdscr, &ignored) == ERR && KeyboardHasGone()) std::raise(SIGHUP);
-  }
-  return waited;
+  } while (tooSmall());
+  // The request goes, and the next frame repaints everything.
+  ClearCursesScreen();
 }
 
 void TerminalPlatform::ShowEnlargeRequest() {
@@ -358,6 +461,7 @@ void TerminalPlatform::ShowEnlargeRequest() {
       "this one is " + std::to_string(width) + " x " + std::to_string(height) + ".",
       "Please enlarge the window, or press Ctrl-C to leave.",
   };
+  HandToCurses();
   werase(stdscr);
   wattrset(stdscr, A_NORMAL);
   const int top = std::max(0, (height - 3) / 2);
@@ -375,40 +479,7 @@ void TerminalPlatform::ResumeIfSuspended() {
   // mode properly, so the next refresh takes the terminal again in full.
   endwin();
   WaitUntilLargeEnough();
-  Draw(shown_, true);
-  wrefresh(stdscr);
-}
-
-void TerminalPlatform::Draw(const Screen& screen, bool everyCell) {
-  if (everyCell) {
-    werase(stdscr);
-    clearok(curscr, TRUE);
-  }
-  for (int row = 1; row <= Screen::Rows; ++row) {
-    for (int column = 1; column <= Screen::Columns; ++column) {
-      const Cell& cell = screen.At(column, row);
-      if (everyCell || !(cell == shown_.At(column, row))) DrawCell(column, row, cell);
-    }
-  }
-  const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::Columns);
-  const int cursorRow = std::clamp(screen.CursorRow(), 1, Screen::Rows);
-  wmove(stdscr, cursorRow - 1, cursorColumn - 1);
-}
-
-void TerminalPlatform::DrawCell(int column, int row, const Cell& cell) {
-  const wchar_t glyph[2] = {
-      unicode_ ? static_cast<wchar_t>(Cp437Glyph(cell.code))
-               : static_cast<wchar_t>(static_cast<unsigned char>(Cp437AsciiGlyph(cell.code))),
-      L'\0'};
-  const Look look = LookOf(cell.attribute);
-  attr_t attributes = A_NORMAL;
-  if (look.bold) attributes |= A_BOLD;
-  if (look.blink) attributes |= A_BLINK;
-  cchar_t shown;
-  setcchar(&shown, glyph, attributes, colours_ ? PairFor(look.text, look.background) : 0, nullptr);
-  // The bottom-right cell reports an error (the cursor cannot move on
-  // past it) but is written all the same.
-  mvwadd_wch(stdscr, row - 1, column - 1, &shown);
+  RepaintAll();
 }
 
 TerminalPlatform::Look TerminalPlatform::LookOf(const Attribute& attribute) const {
@@ -430,21 +501,6 @@ TerminalPlatform::Look TerminalPlatform::LookOf(const Attribute& attribute) cons
   }
   if (attribute.background != Attribute::StartupColour) look.background = TerminalColour(attribute.background & 7);
   return look;
-}
-
-short TerminalPlatform::PairFor(short text, short background) {
-  short& pair = pairs_[static_cast<std::size_t>(text + 1)][static_cast<std::size_t>(background + 1)];
-  if (pair < 0) {
-    if (text == -1 && background == -1) {
-      pair = 0;
-    } else if (nextPair_ < COLOR_PAIRS) {
-      init_pair(nextPair_, text, background);
-      pair = nextPair_++;
-    } else {
-      pair = 0;  // out of pairs: the terminal's own colours rather than nothing
-    }
-  }
-  return pair;
 }
 
 std::string TerminalPlatform::LastScreenText() const {

@@ -1,15 +1,17 @@
-// The real terminal, on ncursesw: shows the screen model cell by cell
-// (only what changed), reads keys as DOS key codes, and gives the
-// terminal back in its normal state on every way out.
+// The real terminal: shows the screen model by writing each frame itself
+// (only what changed, in one write), reads keys as DOS key codes through
+// ncursesw, which also sets the terminal up, and gives the terminal back in
+// its normal state on every way out.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "console/frame_builder.h"
+#include "console/input_wait.h"
 #include "console/platform.h"
 #include "console/screen.h"
 
@@ -34,48 +36,48 @@ class TerminalPlatform : public Platform {
  private:
   // Sends the staged frame to the terminal, and the bells it rang.
   void Flush();
+  // Curses is about to write to the terminal: it believes the modes plain,
+  // must not trust its picture of the screen, and leaves ours unknown.
+  void HandToCurses();
+  // After curses changed its screen (a resize, a resume): curses writes
+  // what it must, then everything is repainted from the model.
+  void RepaintAll();
+  // Curses' window blank and sent, so a key read has nothing of curses' to refresh.
+  void ClearCursesScreen();
+  // Whether asking curses for a key may find one: asking costs a system call.
+  bool InputMayBeWaiting();
   // Reads one key (or a resize) from the terminal, waiting up to the
   // timeout; the key's DOS codes join the queue. False when nothing came.
   bool TakeInput(int timeoutMilliseconds);
   // After a resize: wait for room if need be, then repaint from the model.
   void HandleResize();
-  // Shows the enlarge request until the terminal holds 80 x 25; true if it had to.
-  bool WaitUntilLargeEnough();
+  // Shows the enlarge request until the terminal holds 80 x 25.
+  void WaitUntilLargeEnough();
   void ShowEnlargeRequest();
   // Back from Ctrl-Z: take the terminal again and repaint.
   void ResumeIfSuspended();
 
-  // Puts the screen into the curses window: every cell, or only those
-  // that differ from what is shown; then the cursor.
-  void Draw(const Screen& screen, bool everyCell);
-  void DrawCell(int column, int row, const Cell& cell);
   // How a DOS attribute shows here: terminal colours (-1 = the terminal's
   // default) and the bold and blink modes.
-  struct Look {
-    short text;
-    short background;
-    bool bold;
-    bool blink;
-  };
+  using Look = TerminalLook;
   Look LookOf(const Attribute& attribute) const;
-  // The colour pair for terminal colours (-1 = the terminal's default),
-  // made the first time it is asked for.
-  short PairFor(short text, short background);
 
   // The last screen as plain text with colours, for the normal terminal.
   std::string LastScreenText() const;
 
   struct screen* terminal_ = nullptr;        // the curses screen on stdout
-  Screen shown_;                             // the model as the terminal now shows it
+  Screen shown_;                             // the model as last presented: the staged frame
+  std::optional<FrameBuilder> frames_;       // what the terminal shows, and the bytes of the next frame
   std::deque<std::uint8_t> pendingCodes_;    // DOS key codes read but not yet taken
   int bellsToRing_ = 0;                      // bells of the staged frame, rung when it goes out
+  int scrollsToSend_ = 0;                    // whole-screen scrolls of the model since the last frame
+  bool cursesMayHoldInput_ = false;          // curses' last read gave a key: it may have read more
+  bool waitRanOutQuietly_ = false;           // the last wait slept to its end with no key coming
+  WaitClock::time_point nextCursesLook_{};   // when to ask curses anyway, for a resize it has seen
   bool unicode_ = false;                     // UTF-8 locale: glyphs in Unicode, else ASCII stand-ins
   bool colours_ = false;                     // the terminal has colours
   bool ownColoursOnly_ = false;              // NO_COLOR: every cell in the terminal's own colours
   bool brightColours_ = false;               // it has 16: bright text is its own colour, not bold
-  bool defaultColours_ = false;              // it can show its own default colours in a pair
-  // Colour pair by terminal text colour + 1 (0 = default) and background + 1; -1 = not made yet.
-  std::array<std::array<short, 9>, 17> pairs_{};
-  short nextPair_ = 1;
+  bool defaultColours_ = false;              // it can show its own default colours
   std::optional<DataDirectory> dataDirectory_;  // chosen on the first call, kept for the run
 };

@@ -38,6 +38,31 @@ TEST(ScreenTest, WritingTheBottomRightCellScrolls) {
   EXPECT_EQ(screen.CursorRow(), 25);
 }
 
+// The backend sends these as the terminal's own scroll; anything else that
+// moves rows (delete-line lower down, a line feed above row 25) is no scroll.
+TEST(ScreenTest, CountsWholeScreenScrollsUntilTaken) {
+  struct Case {
+    const char* what;
+    void (*act)(Screen&);
+    int scrolls;
+  };
+  const Case cases[] = {
+      {"line end on row 25", [](Screen& s) { s.MoveCursor(1, 25); s.Write("\r\n"); }, 1},
+      {"two line ends on row 25", [](Screen& s) { s.MoveCursor(1, 25); s.Write("\n\n"); }, 2},
+      {"writing the last cell", [](Screen& s) { s.MoveCursor(80, 25); s.Write("X"); }, 1},
+      {"delete-line on row 1", [](Screen& s) { s.MoveCursor(5, 1); s.DeleteLine(); }, 1},
+      {"delete-line on row 2", [](Screen& s) { s.MoveCursor(5, 2); s.DeleteLine(); }, 0},
+      {"line feed on row 24", [](Screen& s) { s.MoveCursor(1, 24); s.Write("\n"); }, 0},
+      {"wrap at the end of row 24", [](Screen& s) { s.MoveCursor(80, 24); s.Write("X"); }, 0},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    c.act(screen);
+    EXPECT_EQ(screen.TakeScrolls(), c.scrolls) << c.what;
+    EXPECT_EQ(screen.TakeScrolls(), 0) << c.what;
+  }
+}
+
 TEST(ScreenTest, ControlCodesActAndEveryOtherCodeIsAGlyph) {
   Screen screen;
   screen.MoveCursor(5, 2);

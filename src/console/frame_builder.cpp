@@ -1,0 +1,361 @@
+// Only terminfo's parameter formatting is used, so curses' macros stay out.
+#define NCURSES_NOMACROS 1
+
+#include "console/frame_builder.h"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ranges>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "console/cp437_glyphs.h"
+#include "console/utf8.h"
+
+namespace {
+
+// Rows of cells are compared as bytes.
+static_assert(std::has_unique_object_representations_v<Cell>);
+
+constexpr std::uint8_t Blank = ' ';
+// Past this many, repeated single moves or rewritten cells never beat a
+// move with a count.
+constexpr int LongestRun = 8;
+// A cell the terminal may show anything in: no wanted look has these colours.
+constexpr TerminalLook UnknownLook{-2, -2, false, false};
+
+void KeepShorter(std::optional<std::string>& best, std::optional<std::string> candidate) {
+  if (candidate && (!best || candidate->size() < best->size())) best = std::move(candidate);
+}
+
+std::optional<std::string> Repeated(const std::string& control, int times) {
+  if (control.empty() || times > LongestRun) return std::nullopt;
+  std::string out;
+  for (int i = 0; i < times; ++i) out += control;
+  return out;
+}
+
+std::optional<std::string> WithParameters(const std::string& control, int first, int second = 0) {
+  if (control.empty()) return std::nullopt;
+  const char* formatted = tiparm(control.c_str(), first, second);
+  if (formatted == nullptr) return std::nullopt;
+  return std::string(formatted);
+}
+
+// Terminfo's formatting is slow for a frame: a control with a count is
+// formatted once for every count a frame can need.
+std::vector<std::string> FormatEach(const std::string& control, int most) {
+  std::vector<std::string> formatted;
+  for (int count = 0; !control.empty() && count <= most; ++count) {
+    formatted.push_back(WithParameters(control, count).value_or(""));
+  }
+  return formatted;
+}
+
+template <typename Formatted>
+std::optional<std::string> Counted(const Formatted& formatted, int count) {
+  if (count >= static_cast<int>(formatted.size()) || formatted[count].empty()) return std::nullopt;
+  return formatted[count];
+}
+
+}  // namespace
+
+FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf& lookOf)
+    : controls_(std::move(controls)),
+      rightBy_(FormatEach(controls_.cursorRightBy, Screen::Columns)),
+      leftBy_(FormatEach(controls_.cursorLeftBy, Screen::Columns)),
+      downBy_(FormatEach(controls_.cursorDownBy, Screen::Rows)),
+      upBy_(FormatEach(controls_.cursorUpBy, Screen::Rows)),
+      scrollBy_(FormatEach(controls_.scrollUpBy, Screen::Rows)),
+      textColours_(FormatEach(controls_.textColour, 255)),
+      backgroundColours_(FormatEach(controls_.backgroundColour, 255)) {
+  for (int row = 1; row <= Screen::Rows; ++row) {
+    for (int column = 1; column <= Screen::Columns; ++column) {
+      addresses_[Index(column, row)] = WithParameters(controls_.cursorAddress, row - 1, column - 1).value_or("");
+    }
+  }
+  // The standard reset (SGR 0) clears the colours as well; any other may not.
+  plainResetsColours_ = controls_.plain.find("\033[m") != std::string::npos ||
+                        controls_.plain.find("\033[0m") != std::string::npos;
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    glyphBytes_[byte] = unicode ? EncodeUtf8(Cp437Glyph(byte)) : std::string(1, Cp437AsciiGlyph(byte));
+  }
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    const auto same = [&](int other) { return glyphBytes_[other] == glyphBytes_[byte]; };
+    sameGlyph_[byte] = same(Blank) ? Blank : static_cast<std::uint8_t>(*std::ranges::find_if(
+                                                 std::views::iota(0, 256), same));
+  }
+  for (int blink = 0; blink < 2; ++blink) {
+    for (int text = 0; text <= 16; ++text) {
+      for (int background = 0; background <= 8; ++background) {
+        const Attribute attribute{
+            static_cast<std::uint8_t>(text == 16 ? Attribute::StartupColour : text),
+            static_cast<std::uint8_t>(background == 8 ? Attribute::StartupColour : background), blink == 1};
+        TerminalLook look = lookOf(attribute);
+        // What the terminal cannot show is not asked of it.
+        if (controls_.textColour.empty()) look.text = -1;
+        if (controls_.backgroundColour.empty()) look.background = -1;
+        look.bold = look.bold && !controls_.bold.empty();
+        look.blink = look.blink && !controls_.blink.empty();
+        looks_[blink][text][background] = look;
+      }
+    }
+  }
+}
+
+void FrameBuilder::Forget() {
+  known_ = false;
+  state_.look.reset();
+}
+
+std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, TerminalSize size) {
+  TakeModel(screen, scrolls);
+  const Picture& target = target_;
+  const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::Columns);
+  const int cursorRow = std::clamp(screen.CursorRow(), 1, Screen::Rows);
+  std::string out;
+  if (!known_) {
+    // From nothing known: plain modes, then a cleared screen to paint on.
+    state_ = State{};
+    std::ranges::fill(state_.cells, Shown{Blank, UnknownLook});
+    out += SetLook(state_, TerminalLook{});
+    if (!controls_.clearScreen.empty()) {
+      out += controls_.clearScreen;
+      std::ranges::fill(state_.cells, Shown{Blank, TerminalLook{}});
+      state_.column = state_.row = 1;
+    }
+    known_ = true;
+    changedRows_.fill(true);
+    scrolls = 0;
+  }
+  if (scrolls == 0) return out + *Paint(state_, target, cursorColumn, cursorRow, size, true) + Bells(bells);
+
+  // The model scrolled: whichever is shorter, the terminal scrolling too
+  // and then the cells that still differ, or every changed cell.
+  State scrolled = state_;
+  std::optional<std::string> frame = Scroll(scrolled, scrolls, size);
+  if (frame) *frame += *Paint(scrolled, target, cursorColumn, cursorRow, size, true);
+  // Every changed cell is a long frame after a scroll: given up once it is
+  // no shorter, and then the scrolled state is the one that holds.
+  std::optional<std::string> changedCells =
+      Paint(state_, target, cursorColumn, cursorRow, size, false, frame ? frame->size() : std::string::npos);
+  if (changedCells) return out + *changedCells + Bells(bells);
+  state_ = std::move(scrolled);
+  return out + *frame + Bells(bells);
+}
+
+std::string FrameBuilder::Plain() { return SetLook(state_, TerminalLook{}); }
+
+std::string FrameBuilder::Bells(int bells) const {
+  std::string out;
+  for (int i = 0; i < bells; ++i) out += controls_.ringBell;
+  return out;
+}
+
+void FrameBuilder::TakeModel(const Screen& screen, int scrolls) {
+  // The rows a scroll moved are compared where they went.
+  int keptRows = Screen::Rows;
+  if (modelTaken_ && scrolls > 0 && scrolls < Screen::Rows) {
+    const int moved = scrolls * Screen::Columns;
+    std::move(model_.begin() + moved, model_.end(), model_.begin());
+    std::move(target_.begin() + moved, target_.end(), target_.begin());
+    keptRows -= scrolls;
+  }
+  Cell last = screen.At(1, 1);
+  Shown lastShown = Show(last);
+  for (int row = 1; row <= Screen::Rows; ++row) {
+    const Cell* cells = &screen.At(1, row);
+    Cell* kept = &model_[Index(1, row)];
+    const bool changed =
+        !modelTaken_ || row > keptRows || std::memcmp(cells, kept, Screen::Columns * sizeof(Cell)) != 0;
+    changedRows_[row - 1] = changed;
+    if (!changed) continue;
+    std::copy(cells, cells + Screen::Columns, kept);
+    for (int column = 1; column <= Screen::Columns; ++column) {
+      // Most cells are as the one before them (a blank run, a line of text).
+      const Cell& cell = cells[column - 1];
+      if (!(cell == last)) {
+        last = cell;
+        lastShown = Show(cell);
+      }
+      target_[Index(column, row)] = lastShown;
+    }
+  }
+  modelTaken_ = true;
+}
+
+FrameBuilder::Shown FrameBuilder::Show(const Cell& cell) const {
+  const Attribute& a = cell.attribute;
+  const int text = a.text == Attribute::StartupColour ? 16 : a.text & 15;
+  const int background = a.background == Attribute::StartupColour ? 8 : a.background & 7;
+  return Shown{sameGlyph_[cell.code], looks_[a.blink ? 1 : 0][text][background]};
+}
+
+std::optional<std::string> FrameBuilder::Paint(State& state, const Picture& target, int cursorColumn,
+                                               int cursorRow, TerminalSize size, bool onlyChangedRows,
+                                               std::size_t shorterThan) const {
+  // Such a terminal would scroll on writing the last cell: that one cell is left as it is.
+  const bool lastCellScrolls =
+      controls_.lastCellScrolls && size.columns == Screen::Columns && size.rows == Screen::Rows;
+  std::string out;
+  for (int row = 1; row <= Screen::Rows; ++row) {
+    if (onlyChangedRows && !changedRows_[row - 1]) continue;
+    for (int column = 1; column <= Screen::Columns; ++column) {
+      const int index = Index(column, row);
+      if (state.cells[index] == target[index] || LooksAlike(state.cells[index], target[index])) continue;
+      if (lastCellScrolls && index == Cells - 1) continue;
+      out += MoveTo(state, target, column, row);
+      Write(state, target[index], out);
+      if (out.size() >= shorterThan) return std::nullopt;
+    }
+  }
+  out += MoveTo(state, target, cursorColumn, cursorRow);
+  if (out.size() >= shorterThan) return std::nullopt;
+  return out;
+}
+
+std::optional<std::string> FrameBuilder::Scroll(State& state, int scrolls, TerminalSize size) const {
+  // A terminal of more rows would scroll those too.
+  if (scrolls >= Screen::Rows || size.rows != Screen::Rows) return std::nullopt;
+  std::optional<std::string> scroll;
+  KeepShorter(scroll, Repeated(controls_.scrollUp, scrolls));
+  KeepShorter(scroll, Counted(scrollBy_, scrolls));
+  if (!scroll) return std::nullopt;
+
+  std::string out;
+  // Without back-colour erase the new lines are meant to come in the
+  // terminal's own background; with the current one at that, they do
+  // whatever the terminal really does.
+  if (!controls_.erasesInBackground && state.look->background != -1) {
+    TerminalLook look = *state.look;
+    look.background = -1;
+    out += SetLook(state, look);
+  }
+  out += MoveTo(state, state.cells, state.column > 0 ? state.column : 1, Screen::Rows);
+  out += *scroll;
+  const auto firstKept = state.cells.begin() + scrolls * Screen::Columns;
+  std::move(firstKept, state.cells.end(), state.cells.begin());
+  const Shown newLine{Blank, TerminalLook{-1, state.look->background, false, false}};
+  std::fill(state.cells.end() - scrolls * Screen::Columns, state.cells.end(), newLine);
+  return out;
+}
+
+bool FrameBuilder::LooksAlike(const Shown& shown, const Shown& wanted) const {
+  if (shown.glyph != wanted.glyph) return false;
+  if (wanted.glyph == Blank) return shown.look.background == wanted.look.background;
+  return shown.look == wanted.look;
+}
+
+TerminalLook FrameBuilder::LookToWrite(const Shown& cell, const std::optional<TerminalLook>& current) const {
+  if (cell.glyph != Blank || !current) return cell.look;
+  TerminalLook look = *current;
+  look.background = cell.look.background;
+  return look;
+}
+
+std::string FrameBuilder::SetLook(State& state, const TerminalLook& look) const {
+  if (state.look == look) return "";
+  // From plain modes...
+  std::string fromPlain = controls_.plain;
+  if (!plainResetsColours_) fromPlain += controls_.defaultColours;
+  if (look.bold) fromPlain += controls_.bold;
+  if (look.blink) fromPlain += controls_.blink;
+  if (look.text >= 0) fromPlain += Counted(textColours_, look.text).value_or("");
+  if (look.background >= 0) fromPlain += Counted(backgroundColours_, look.background).value_or("");
+  std::optional<std::string> best = std::move(fromPlain);
+  // ...or from the modes set now, where only sgr0 turns bold and blink off.
+  if (state.look && !(state.look->bold && !look.bold) && !(state.look->blink && !look.blink)) {
+    TerminalLook from = *state.look;
+    std::string change;
+    if (look.bold && !from.bold) change += controls_.bold;
+    if (look.blink && !from.blink) change += controls_.blink;
+    const bool toDefault = (look.text < 0 && from.text >= 0) || (look.background < 0 && from.background >= 0);
+    if (toDefault) {
+      change += controls_.defaultColours;
+      from.text = from.background = -1;
+    }
+    if (look.text != from.text) change += Counted(textColours_, look.text).value_or("");
+    if (look.background != from.background) change += Counted(backgroundColours_, look.background).value_or("");
+    if (!toDefault || !controls_.defaultColours.empty()) KeepShorter(best, std::move(change));
+  }
+  state.look = look;
+  return *best;
+}
+
+std::string FrameBuilder::MoveTo(State& state, const Picture& target, int column, int row) const {
+  if (state.column == column && state.row == row) return "";
+  std::optional<std::string> best;
+  KeepShorter(best, Counted(addresses_, Index(column, row)));
+  if (state.column > 0) {
+    const std::optional<std::string> vertical = Vertical(state.row, row);
+    const std::optional<std::string> horizontal = Horizontal(state, target, state.column, column, row);
+    if (vertical && horizontal) KeepShorter(best, *vertical + *horizontal);
+  }
+  state.column = column;
+  state.row = row;
+  return best.value_or("");
+}
+
+std::optional<std::string> FrameBuilder::Vertical(int from, int to) const {
+  if (from == to) return "";
+  std::optional<std::string> best;
+  if (to > from) {
+    KeepShorter(best, Repeated(controls_.cursorDown, to - from));
+    KeepShorter(best, Counted(downBy_, to - from));
+  } else {
+    KeepShorter(best, Repeated(controls_.cursorUp, from - to));
+    KeepShorter(best, Counted(upBy_, from - to));
+  }
+  return best;
+}
+
+std::optional<std::string> FrameBuilder::Horizontal(const State& state, const Picture& target, int from, int to,
+                                                    int row) const {
+  if (from == to) return "";
+  std::optional<std::string> best;
+  if (to > from) {
+    KeepShorter(best, Repeated(controls_.cursorRight, to - from));
+    KeepShorter(best, Counted(rightBy_, to - from));
+    KeepShorter(best, Rewritten(state, target, from, to, row));
+  } else {
+    KeepShorter(best, Repeated(controls_.cursorLeft, from - to));
+    KeepShorter(best, Counted(leftBy_, from - to));
+  }
+  if (from != 1 && !controls_.carriageReturn.empty()) {
+    if (std::optional<std::string> rest = Horizontal(state, target, 1, to, row)) {
+      KeepShorter(best, controls_.carriageReturn + *rest);
+    }
+  }
+  return best;
+}
+
+std::optional<std::string> FrameBuilder::Rewritten(const State& state, const Picture& target, int from, int to,
+                                                   int row) const {
+  if (!state.look || to - from > LongestRun) return std::nullopt;
+  std::string out;
+  for (int column = from; column < to; ++column) {
+    const Shown& wanted = target[Index(column, row)];
+    if (!LooksAlike(state.cells[Index(column, row)], wanted) || !LooksAlike(Shown{wanted.glyph, *state.look}, wanted)) {
+      return std::nullopt;
+    }
+    out += glyphBytes_[wanted.glyph];
+  }
+  return out;
+}
+
+void FrameBuilder::Write(State& state, const Shown& cell, std::string& out) const {
+  out += SetLook(state, LookToWrite(cell, state.look));
+  out += glyphBytes_[cell.glyph];
+  state.cells[Index(state.column, state.row)] = Shown{cell.glyph, *state.look};
+  if (state.column < Screen::Columns) {
+    ++state.column;
+  } else {
+    // At the right margin the cursor waits to wrap, a state terminals treat differently.
+    state.column = state.row = 0;
+  }
+}

@@ -1,0 +1,218 @@
+#include "console/frame_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "console/cp437_glyphs.h"
+
+namespace {
+
+// An ANSI terminal as terminfo describes one.
+TerminalControls AnsiControls() {
+  TerminalControls c;
+  c.cursorAddress = "\033[%i%p1%d;%p2%dH";
+  c.cursorRight = "\033[C";
+  c.cursorRightBy = "\033[%p1%dC";
+  c.cursorLeft = "\b";
+  c.cursorLeftBy = "\033[%p1%dD";
+  c.cursorDown = "\n";
+  c.cursorDownBy = "\033[%p1%dB";
+  c.cursorUp = "\033[A";
+  c.cursorUpBy = "\033[%p1%dA";
+  c.carriageReturn = "\r";
+  c.scrollUp = "\n";
+  c.scrollUpBy = "\033[%p1%dS";
+  c.clearScreen = "\033[H\033[2J";
+  c.plain = "\033[m";
+  c.defaultColours = "\033[39;49m";
+  c.textColour = "\033[3%p1%dm";
+  c.backgroundColour = "\033[4%p1%dm";
+  c.bold = "\033[1m";
+  c.blink = "\033[5m";
+  c.ringBell = "\a";
+  c.erasesInBackground = true;
+  return c;
+}
+
+// DOS colour n is terminal colour n here, bright as bold: easy to read in the bytes.
+TerminalLook TestLook(const Attribute& a) {
+  TerminalLook look;
+  if (a.text != Attribute::StartupColour) {
+    look.text = static_cast<short>(a.text & 7);
+    look.bold = a.text >= 8;
+  }
+  if (a.background != Attribute::StartupColour) look.background = a.background;
+  look.blink = a.blink;
+  return look;
+}
+
+constexpr TerminalSize Standard{80, 25};
+
+std::string SendTwice(FrameBuilder& builder, const Screen& before, const Screen& after, int scrolls = 0,
+                      TerminalSize size = Standard) {
+  builder.Frame(before, 0, 0, size);
+  return builder.Frame(after, scrolls, 0, size);
+}
+
+TEST(FrameBuilderTest, FirstFrameResetsClearsAndPaintsWhatIsNotBlank) {
+  FrameBuilder builder(AnsiControls(), true, TestLook);
+  Screen screen;
+  screen.Write("AB");
+  screen.MoveCursor(1, 2);
+  EXPECT_EQ(builder.Frame(screen, 0, 0, Standard), "\033[m\033[H\033[2JAB\n\r");
+  EXPECT_EQ(builder.Frame(screen, 0, 0, Standard), "") << "nothing changed";
+
+  // Forgotten (another writer has been at the terminal): all again.
+  builder.Forget();
+  EXPECT_EQ(builder.Frame(screen, 0, 0, Standard), "\033[m\033[H\033[2JAB\n\r");
+}
+
+// From a screen with "hello world" on row 5, the cursor at row 1: each
+// change, and the fewest bytes that show it.
+TEST(FrameBuilderTest, SendsOnlyTheChangedCellsWithTheShortestMovesAndModes) {
+  struct Case {
+    const char* what;
+    std::function<void(Screen&)> change;
+    std::string expected;
+  };
+  const auto at = [](Screen& s, int column, int row, const std::string& text) {
+    s.MoveCursor(column, row);
+    s.Write(text);
+  };
+  const Case cases[] = {
+      {"one cell", [&](Screen& s) { at(s, 10, 8, "X"); }, "\033[8;10HX"},
+      {"a gap rewritten, not jumped", [&](Screen& s) { at(s, 1, 5, "H"); at(s, 3, 5, "L"); },
+       "\n\n\n\nHeL"},
+      {"a long gap jumped", [&](Screen& s) { at(s, 10, 8, "X"); at(s, 20, 8, "Y"); }, "\033[8;10HX\033[9CY"},
+      {"start of the next row", [&](Screen& s) { at(s, 5, 8, "X"); at(s, 1, 9, "Y"); }, "\033[8;5HX\n\rY"},
+      {"the cursor is not trusted past the last column",
+       [&](Screen& s) { at(s, 80, 8, "X"); at(s, 1, 9, "Y"); }, "\033[8;80HX\033[9;1HY"},
+      {"the cursor put back where the model has it", [&](Screen& s) { at(s, 3, 8, "X"); s.MoveCursor(1, 8); },
+       "\033[8;3HX\r"},
+      {"a colour set once for its run",
+       [&](Screen& s) { s.SetTextColour(1); at(s, 1, 8, "ab"); s.SetTextColour(2); s.Write("c"); },
+       "\033[7B\033[31mab\033[32mc"},
+      {"back to the default colour",
+       [&](Screen& s) { at(s, 2, 8, "b"); s.SetTextColour(1); at(s, 1, 8, "a"); }, "\033[7B\033[31ma\033[mb\b"},
+      {"bold off only by a reset",
+       [&](Screen& s) { s.SetTextColour(1); at(s, 2, 8, "b"); s.SetTextColour(9); at(s, 1, 8, "a"); },
+       "\033[7B\033[1m\033[31ma\033[m\033[31mb\b"},
+      {"a blank in another text colour shows nothing new",
+       [&](Screen& s) { s.SetTextColour(1); at(s, 1, 8, " "); s.MoveCursor(1, 1); }, ""},
+      {"a blank needs only its background",
+       [&](Screen& s) { s.SetTextColour(1); s.SetBackgroundColour(4); at(s, 1, 8, " "); }, "\033[7B\033[44m "},
+      {"codes 0 and 255 look blank", [&](Screen& s) { at(s, 1, 8, std::string("\0\xFF", 2)); s.MoveCursor(1, 1); },
+       ""},
+      {"a block glyph in UTF-8", [&](Screen& s) { at(s, 1, 8, "\xDB"); }, "\033[7B\u2588"},
+  };
+  for (const Case& c : cases) {
+    FrameBuilder builder(AnsiControls(), true, TestLook);
+    Screen before;
+    before.MoveCursor(1, 5);
+    before.Write("hello world");
+    before.MoveCursor(1, 1);
+    Screen after = before;
+    c.change(after);
+    EXPECT_EQ(SendTwice(builder, before, after), c.expected) << c.what;
+  }
+}
+
+TEST(FrameBuilderTest, WithoutUtf8GlyphsGoOutAsTheirAsciiStandIns) {
+  FrameBuilder builder(AnsiControls(), false, TestLook);
+  Screen before;
+  Screen after;
+  after.Write("\xDB");
+  EXPECT_EQ(SendTwice(builder, before, after), std::string(1, Cp437AsciiGlyph(0xDB)));
+}
+
+TEST(FrameBuilderTest, BellsRingAfterTheFrame) {
+  FrameBuilder builder(AnsiControls(), true, TestLook);
+  Screen screen;
+  builder.Frame(screen, 0, 0, Standard);
+  screen.Write("X");
+  EXPECT_EQ(builder.Frame(screen, 0, 2, Standard), "X\a\a");
+}
+
+TEST(FrameBuilderTest, PlainResetsOnlyWhatIsSet) {
+  FrameBuilder builder(AnsiControls(), true, TestLook);
+  Screen screen;
+  builder.Frame(screen, 0, 0, Standard);
+  EXPECT_EQ(builder.Plain(), "");
+  screen.SetTextColour(1);
+  screen.Write("X");
+  builder.Frame(screen, 0, 0, Standard);
+  EXPECT_EQ(builder.Plain(), "\033[m");
+  EXPECT_EQ(builder.Plain(), "");
+}
+
+// A screen of text on rows 1 to 24 (a different letter on each), the cursor on row 25, scrolled as the
+// race track scrolls: a line end on row 25, then one new character.
+TEST(FrameBuilderTest, AWholeScreenScrollGoesOutAsTheTerminalsOwn) {
+  struct Case {
+    const char* what;
+    TerminalControls controls;
+    TerminalSize size;
+    std::function<void(Screen&)> scroll;
+    bool scrolls;  // whether the frame should scroll rather than rewrite
+  };
+  TerminalControls noBackColourErase = AnsiControls();
+  noBackColourErase.erasesInBackground = false;
+  const auto lineEnd = [](Screen& s) { s.Write("\r\n"); };
+  const Case cases[] = {
+      {"a line end on row 25", AnsiControls(), Standard, lineEnd, true},
+      {"delete-line on row 1", AnsiControls(), Standard,
+       [](Screen& s) { s.MoveCursor(1, 1); s.DeleteLine(); s.MoveCursor(1, 25); }, true},
+      {"a taller terminal would scroll its other rows too", AnsiControls(), {80, 30}, lineEnd, false},
+      {"without back-colour erase the new line is written out", noBackColourErase, Standard, lineEnd, true},
+  };
+  for (const Case& c : cases) {
+    FrameBuilder builder(c.controls, true, TestLook);
+    Screen before;
+    before.SetBackgroundColour(0);
+    before.Clear();
+    for (int row = 1; row <= 24; ++row) {
+      before.MoveCursor(1, row);
+      before.Write(std::string(10, static_cast<char>('a' + row)));
+    }
+    before.MoveCursor(1, 25);
+    Screen after = before;
+    c.scroll(after);
+    after.MoveCursor(1, 24);
+    after.Write("Z");
+    const int scrolls = after.TakeScrolls();
+    const std::string sent = SendTwice(builder, before, after, scrolls, c.size);
+    if (!c.scrolls) {
+      FrameBuilder fresh(c.controls, true, TestLook);
+      EXPECT_EQ(sent, SendTwice(fresh, before, after, 0, c.size)) << c.what << ": the changed cells, no scroll";
+    } else if (c.controls.erasesInBackground) {
+      EXPECT_EQ(sent, "\n\033[AZ") << c.what;
+    } else {
+      // The background made the terminal's own before the scroll, then the
+      // new line written in black; past its last column the cursor is placed anew.
+      EXPECT_EQ(sent, "\033[m\n\033[A\033[40mZ\n\b" + std::string(80, ' ') + "\033[24;2H") << c.what;
+    }
+  }
+}
+
+// Frame after frame, each sends only its own changes, a scroll among them
+// (the cursor starts each frame where the model left it in the last).
+TEST(FrameBuilderTest, EachFrameAfterTheFirstSendsOnlyItsOwnChanges) {
+  FrameBuilder builder(AnsiControls(), true, TestLook);
+  Screen screen;
+  screen.MoveCursor(1, 10);
+  screen.Write("ten");
+  builder.Frame(screen, 0, 0, Standard);
+  screen.MoveCursor(1, 25);
+  screen.Write("\r\n");
+  EXPECT_EQ(builder.Frame(screen, screen.TakeScrolls(), 0, Standard), "\033[15B\n\r") << "the scroll";
+  screen.MoveCursor(1, 12);
+  screen.Write("Q");
+  EXPECT_EQ(builder.Frame(screen, screen.TakeScrolls(), 0, Standard), "\033[13AQ") << "a cell after it";
+  screen.MoveCursor(1, 9);
+  screen.Write("T");
+  EXPECT_EQ(builder.Frame(screen, screen.TakeScrolls(), 0, Standard), "\033[3A\bT") << "text that scrolled, changed";
+}
+
+}  // namespace
