@@ -251,19 +251,14 @@ TerminalPlatform::TerminalPlatform() {
   Install(SIGTSTP, SuspendOnSignal);
 
   terminal_ = newterm(nullptr, stdout, stdin);
-  // The frames place the cursor by address.
-  if (terminal_ == nullptr || !Has(cursor_address)) {
-    if (terminal_ != nullptr) {
-      endwin();
-      delscreen(terminal_);
-    }
+  if (terminal_ == nullptr) {
     RemoveHandlers();
     const char* name = std::getenv("TERM");
     std::fprintf(stderr, "drillrun: cannot use the terminal \"%s\"\n", name != nullptr ? name : "");
     std::exit(EXIT_FAILURE);
   }
-  // Without cursor addressing (TERM=dumb, say) every screen would come out
-  // as one garbled stream of text.
+  // The frames place the cursor by address: without it (TERM=dumb, say)
+  // every screen would come out as one garbled stream of text.
   if (!Has(cursor_address)) {
     endwin();
     delscreen(terminal_);
