@@ -31,8 +31,8 @@ constexpr std::array<char32_t, 129> HighGlyphs = {
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',  // 240
     // 255 is the code page's no-break space; it is shown as a plain blank,
     // as 0 is, so the screen and the last screen left in the terminal hold
-    // an ordinary space wherever DOS showed nothing (the packer reads a
-    // teacher's no-break space as 255 all the same).
+    // an ordinary space wherever DOS showed nothing (the packer asks a
+    // teacher to write a plain blank for a no-break space).
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U' ',
 };
 
