@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -87,8 +86,11 @@ FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf
   for (int code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
     const auto same = [&](int other) { return glyphBytes_[other] == glyphBytes_[byte]; };
-    sameGlyph_[byte] = same(Blank) ? Blank : static_cast<std::uint8_t>(*std::ranges::find_if(
-                                                 std::views::iota(0, 256), same));
+    // The first code that looks the same (a plain loop: clang cannot take
+    // this standard library's iota_view).
+    int first = 0;
+    while (!same(first)) ++first;
+    sameGlyph_[byte] = same(Blank) ? Blank : static_cast<std::uint8_t>(first);
   }
   for (int blink = 0; blink < 2; ++blink) {
     for (int text = 0; text <= 16; ++text) {
