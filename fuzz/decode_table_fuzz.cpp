@@ -10,8 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   InstallScriptedConsole();
-  const InPrivateDirectory inside;
-  WriteFile(DecodeTableFileName, {reinterpret_cast<const char*>(data), size});
+  WriteFile(PrivateDirectory() / DecodeTableFileName, {reinterpret_cast<const char*>(data), size});
   try {
     LoadDecodeTable();
   } catch (const ProgramEnd&) {

@@ -67,16 +67,9 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
   if (!out) Finding("cannot write " + path.string());
 }
 
-InPrivateDirectory::InPrivateDirectory() : previous_(fs::current_path()) { fs::current_path(PrivateDirectory()); }
-
-InPrivateDirectory::~InPrivateDirectory() {
-  std::error_code ignored;  // it was there on the way in
-  fs::current_path(previous_, ignored);
-}
-
 void InstallScriptedConsole() {
   static ScriptedPlatform platform;
-  static const bool installed = (InstallPlatform(platform), true);
+  static const bool installed = (platform.UseDataDirectories({PrivateDirectory().string()}), InstallPlatform(platform), true);
   (void)installed;
 }
 

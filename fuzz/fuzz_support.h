@@ -22,21 +22,8 @@ std::string JoinParts(const std::vector<std::string>& parts);
 const std::filesystem::path& PrivateDirectory();
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-// The loaders look for their files in the current directory; this one
-// holds the private directory for its lifetime only, so the fuzzer's own
-// files (corpus, crash reports) keep the paths it was started with.
-class InPrivateDirectory {
- public:
-  InPrivateDirectory();
-  ~InPrivateDirectory();
-  InPrivateDirectory(const InPrivateDirectory&) = delete;
-  InPrivateDirectory& operator=(const InPrivateDirectory&) = delete;
-
- private:
-  std::filesystem::path previous_;
-};
-
-// Installs a scripted backend for the loaders' screen output (once).
+// Installs a scripted backend for the loaders' screen output, reading its
+// data files from the private directory (once).
 void InstallScriptedConsole();
 
 // Reports a broken promise with its details and aborts, so the fuzzer keeps the input.

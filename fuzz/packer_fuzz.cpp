@@ -66,22 +66,22 @@ void ExpectLoadsAsPacked(const std::array<SourceFile, LevelCount>& sources) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   InstallScriptedConsole();
   const std::vector<std::string> texts = SplitParts(data, size, LevelCount);
-  const InPrivateDirectory inside;
+  const fs::path& directory = PrivateDirectory();
   std::array<SourceFile, LevelCount> sources;
   std::array<std::string, LevelCount> paths;
   for (int level = 0; level < LevelCount; ++level) {
     sources[level] = {SourceNames[level], texts[level]};
-    paths[level] = SourceNames[level];
+    paths[level] = (directory / SourceNames[level]).string();
     WriteFile(paths[level], texts[level]);
   }
-  for (const char* name : BankFileNames) fs::remove(name);
+  for (const char* name : BankFileNames) fs::remove(directory / name);
 
-  const PackRun run = PackBankFiles(paths, ".");
+  const PackRun run = PackBankFiles(paths, directory.string());
   if (run.exitCode == ExitPacked) {
     ExpectLoadsAsPacked(sources);
   } else if (run.exitCode == ExitSourceFaults) {
     for (const char* name : BankFileNames) {
-      if (fs::exists(name)) Finding(std::string("a refused bank left ") + name + " behind");
+      if (fs::exists(directory / name)) Finding(std::string("a refused bank left ") + name + " behind");
     }
   } else {
     Finding("the packer could not work in its directory: " +

@@ -50,9 +50,7 @@ void ShowEveryRecord() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   InstallScriptedConsole();
   const std::vector<std::string> files = SplitParts(data, size, BankFileCount);
-  const InPrivateDirectory inside;
-  // "decodesq" is always there, so the bank is always looked for here.
-  for (int k = 0; k < BankFileCount; ++k) WriteFile(BankFileNames[k], files[k]);
+  for (int k = 0; k < BankFileCount; ++k) WriteFile(PrivateDirectory() / BankFileNames[k], files[k]);
   ResetIntegrityCheck();
   try {
     LoadDecodeTable();
