@@ -49,6 +49,18 @@ volatile std::sig_atomic_t resumed = 0;  // set when the program goes on after C
 constexpr std::array FatalSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE,
                                      SIGILL,  SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ};
 
+// All of the bytes, or as many as the terminal takes before it goes; only
+// write(), so the signal handlers may call it too.
+void WriteAll(const char* bytes, std::size_t length) {
+  std::size_t written = 0;
+  while (written < length) {
+    const ssize_t n = write(STDOUT_FILENO, bytes + written, length - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the terminal has gone: the next read will say so
+    written += static_cast<std::size_t>(n);
+  }
+}
+
 // Only async-signal-safe calls: the terminal's normal state, and no drawing.
 // SIGTTOU is held off meanwhile: when the program shares its job with a
 // launcher, the shell may hold the terminal already, and a tcsetattr from
@@ -60,12 +72,7 @@ void GiveTerminalBack() {
   sigemptyset(&terminalStop);
   sigaddset(&terminalStop, SIGTTOU);
   sigprocmask(SIG_BLOCK, &terminalStop, &before);
-  std::size_t written = 0;
-  while (written < restoreLength) {
-    const ssize_t n = write(STDOUT_FILENO, restoreSequence + written, restoreLength - written);
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
-  }
+  WriteAll(restoreSequence, restoreLength);
   if (haveOriginalModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &originalModes);
   sigprocmask(SIG_SETMASK, &before, nullptr);
 }
@@ -217,15 +224,7 @@ TerminalControls ReadTerminalControls(bool colours) {
   return controls;
 }
 
-void WriteToTerminal(const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // the terminal has gone: the next read will say so
-    written += static_cast<std::size_t>(n);
-  }
-}
+void WriteToTerminal(const std::string& bytes) { WriteAll(bytes.data(), bytes.size()); }
 
 // The keyboard's terminal has gone (its window closed without a hang-up
 // reaching us): every read would fail at once.
