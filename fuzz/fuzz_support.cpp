@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "bank/bank_directory.h"
 #include "console/console.h"
-#include "console/scripted_backend.h"
+#include "console/scripted_platform.h"
 
 namespace fs = std::filesystem;
 
@@ -67,10 +68,17 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
   if (!out) Finding("cannot write " + path.string());
 }
 
+namespace {
+ScriptedPlatform platform;
+}  // namespace
+
 void InstallScriptedConsole() {
-  static ScriptedPlatform platform;
-  static const bool installed = (platform.UseDataDirectories({PrivateDirectory().string()}), InstallPlatform(platform), true);
+  static const bool installed = (InstallPlatform(platform), UseBankPlaces({PrivateDirectory().string()}), true);
   (void)installed;
+}
+
+void PutFile(const std::string& name, std::string_view bytes) {
+  platform.PutFile((PrivateDirectory() / name).string(), std::string(bytes));
 }
 
 void Finding(const std::string& what) {

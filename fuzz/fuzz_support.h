@@ -1,6 +1,7 @@
 // What the fuzz targets share: a private directory to hand the loaders
-// their files in, the split of one input into several files, and a
-// scripted console for the loaders to write their progress to.
+// their files in (on disk for the packer, in memory for the drill's
+// loaders), the split of one input into several files, and a scripted
+// console for what the loaders' callers write.
 #pragma once
 
 #include <cstddef>
@@ -22,9 +23,11 @@ std::string JoinParts(const std::vector<std::string>& parts);
 const std::filesystem::path& PrivateDirectory();
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-// Installs a scripted backend for the loaders' screen output, reading its
-// data files from the private directory (once).
+// Installs a scripted platform, with the bank read from the private
+// directory (once).
 void InstallScriptedConsole();
+// A bank file held in memory, as if in the private directory.
+void PutFile(const std::string& name, std::string_view bytes);
 
 // Reports a broken promise with its details and aborts, so the fuzzer keeps the input.
 [[noreturn]] void Finding(const std::string& what);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "bank/bank_format.h"
 #include "bank/decode_line.h"
@@ -13,9 +14,8 @@
 #include "bank/question_bank.h"
 #include "bank/question_files.h"
 #include "bankpack/bank_packer.h"
-#include "console/console.h"
+#include "engine/integrity.h"
 #include "fuzz_support.h"
-#include "console/integrity.h"
 
 namespace {
 
@@ -50,12 +50,10 @@ void ExpectDecodesToSource(int level, const SourceFile& source) {
 
 void ExpectLoadsAsPacked(const std::array<SourceFile, LevelCount>& sources) {
   ResetIntegrityCheck();
-  try {
-    LoadDecodeTable();
-    LoadQuestionFiles();
-  } catch (const ProgramEnd& end) {
-    Finding("the drill refuses a bank the packer accepted: " + end.message);
-  }
+  std::optional<BankFault> fault = LoadDecodeTable();
+  if (!fault) fault = LoadQuestionFiles([](int) {});
+  if (fault) Finding("the drill refuses a bank the packer accepted: " + FaultText(*fault));
+  CheckQuestionFileDigests(QuestionBank);
   TestIntegrityCheck();
   if (!RunVerified()) Finding("a packed bank fails the integrity check: " + UnverifiedReason());
   for (int level = 1; level <= LevelCount; ++level) ExpectDecodesToSource(level, sources[level - 1]);

@@ -1,7 +1,7 @@
 // The question files as start-up loads them, and every record they give
 // decoded and laid out as the screens show it. The input is a whole bank:
 // "decodesq" and the four question files, in that order, between
-// separators. Ending the run with a message is a refusal, not a finding.
+// separators. A fault returned is a refusal, not a finding.
 #include <cstddef>
 #include <cstdint>
 
@@ -12,8 +12,8 @@
 #include "bank/question_files.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "engine/integrity.h"
 #include "fuzz_support.h"
-#include "console/integrity.h"
 
 namespace {
 
@@ -50,15 +50,12 @@ void ShowEveryRecord() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   InstallScriptedConsole();
   const std::vector<std::string> files = SplitParts(data, size, BankFileCount);
-  for (int k = 0; k < BankFileCount; ++k) WriteFile(PrivateDirectory() / BankFileNames[k], files[k]);
+  for (int k = 0; k < BankFileCount; ++k) PutFile(BankFileNames[k], files[k]);
   ResetIntegrityCheck();
-  try {
-    LoadDecodeTable();
-    LoadQuestionFiles();
-  } catch (const ProgramEnd&) {
-    return 0;  // a malformed bank, refused with a message
-  }
+  // A malformed bank is refused with its fault.
+  if (LoadDecodeTable() || LoadQuestionFiles([](int) {})) return 0;
   ExpectLoadedBankInBounds();
+  CheckQuestionFileDigests(QuestionBank);
   TestIntegrityCheck();
   ShowEveryRecord();
   return 0;

@@ -6,22 +6,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
+#include "bank/bank_fault.h"
 #include "bank/bank_format.h"
-#include "console/data_file.h"
+#include "bank/dos_text_file.h"
 
 // Indexed by node number; index 0 is unused.
 using DecodeTree = std::array<std::uint8_t, DecodeTableSize + 1>;
 
 extern DecodeTree DecodeTable;
 
-// Fills DecodeTable from "decodesq"; a bad file ends the run with a message.
 // The longest whole number the reader takes, a sign and ten digits, and its line end.
 constexpr std::size_t LongestNumberLine = 1 + (std::numeric_limits<std::int32_t>::digits10 + 1) + LineEnd.size();
+
 // The longest "decodesq" a full table needs: its two leading lines and two
 // for each node, every one a longest number.
 constexpr std::size_t MaxDecodeTableFileBytes = (2 + 2 * std::size_t{DecodeTableSize}) * LongestNumberLine;
 
-void LoadDecodeTable();
+// Fills DecodeTable from "decodesq"; a bad file is returned as a fault.
+std::optional<BankFault> LoadDecodeTable();
+
 // The tree a "decodesq" file describes, read as LoadDecodeTable reads it.
-DecodeTree ReadDecodeTable(DataFile& file);
+BankResult<DecodeTree> ReadDecodeTable(DosTextFile& file);

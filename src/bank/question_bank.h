@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bank/line_digest.h"
+
 constexpr int LevelCount = 4;
 constexpr int MaxQuestionsPerLevel = 300;
 constexpr std::size_t QuestionTextLimit = 215;
@@ -21,10 +23,18 @@ struct QuestionRecord {
   bool answeredWrong = false;
 };
 
+// What a question file says of its own lines, for the integrity check to
+// judge: the digest its end group records, and the one its lines give.
+struct QuestionFileDigest {
+  std::string recorded;                  // the end group's first line
+  std::uint64_t computed = DigestStart;  // of every line before the end group
+};
+
 // Levels are indexed 1..4; index 0 is unused.
 struct QuestionBankData {
   std::array<std::vector<QuestionRecord>, LevelCount + 1> records;
   std::array<std::int32_t, LevelCount + 1> questionCount{};
+  std::array<QuestionFileDigest, LevelCount + 1> fileDigests;  // as the loader found them
 };
 
 extern QuestionBankData QuestionBank;

@@ -1,15 +1,9 @@
 #include "bank/question_files.h"
 
-#include <array>
-
-#include "bank/bank_format.h"
-#include "bank/data_files.h"
-#include "bank/question_bank.h"
-#include "console/console.h"
-#include "console/integrity.h"
+#include "bank/bank_files.h"
+#include "bank/line_digest.h"
 
 namespace {
-
 
 std::string QuestionFileName(int level) { return BankFileNames[static_cast<std::size_t>(level)]; }
 
@@ -17,11 +11,11 @@ std::string QuestionFileName(int level) { return BankFileNames[static_cast<std::
 
 // Past the end of a file every line reads as empty, so a file without its
 // end group would never stop: its end is reported instead.
-QuestionGroup ReadQuestionGroup(DataFile& file, std::size_t questionsRead) {
+BankResult<QuestionGroup> ReadQuestionGroup(DosTextFile& file, std::size_t questionsRead) {
   QuestionGroup group;
   for (std::string& line : group) {
     if (file.AtEnd()) {
-      EndWithMalformedLine(file, file.LineNumber(),
+      return MalformedFile(file.Path(), file.LineNumber(),
                            "ends in group " + std::to_string(questionsRead + 1) + " before its end group (\"" +
                                EndGroupMark + "\" hint)");
     }
@@ -43,51 +37,41 @@ QuestionRecord RecordOf(const QuestionGroup& group) {
 
 namespace {
 
-void LoadLevel(int level) {
-  DataFile file = OpenDataFile(QuestionFileName(level), MaxQuestionFileBytes);
+std::optional<BankFault> LoadLevel(int level) {
+  BankResult<DosTextFile> file = OpenBankFile(QuestionFileName(level), MaxQuestionFileBytes);
+  if (!file) return file.Fault();
   std::vector<QuestionRecord>& records = QuestionBank.records[static_cast<std::size_t>(level)];
+  QuestionFileDigest& digest = QuestionBank.fileDigests[static_cast<std::size_t>(level)];
   records.clear();
+  digest = {};
   for (;;) {
-    const int groupLine = file.LineNumber();
-    const QuestionGroup group = ReadQuestionGroup(file, records.size());
-    if (IsEndGroup(group)) {
-      CheckQuestionFileDigest(group[0], QuestionFileName(level));
+    const int groupLine = file->LineNumber();
+    BankResult<QuestionGroup> group = ReadQuestionGroup(*file, records.size());
+    if (!group) return group.Fault();
+    if (IsEndGroup(*group)) {
+      digest.recorded = (*group)[0];
       break;
     }
-    for (const std::string& line : group) FeedQuestionLine(line);
+    for (const std::string& line : *group) digest.computed = DigestAddLine(digest.computed, line);
     if (records.size() == MaxQuestionsPerLevel) {
-      EndWithMalformedLine(file, groupLine,
+      return MalformedFile(file->Path(), groupLine,
                            "question " + std::to_string(MaxQuestionsPerLevel + 1) + " is one more than a level holds");
     }
-    records.push_back(RecordOf(group));
+    records.push_back(RecordOf(*group));
   }
   QuestionBank.questionCount[static_cast<std::size_t>(level)] = static_cast<std::int32_t>(records.size());
   // The drill draws from every level it can reach, so an empty one would leave it nothing to ask.
-  if (records.empty()) EndWithMalformedData(file, "holds no questions (every level needs at least one)");
-}
-
-// The progress line is wiped from its end back to column 1: each blank
-// erases a cell and the two backspaces step back past it.
-void WipeProgressLine() {
-  for (int k = 0; k < 80; ++k) {
-    WriteChar(' ');
-    WriteChar(8);
-    WriteChar(8);
-  }
+  if (records.empty()) return MalformedFile(file->Path(), 0, "holds no questions (every level needs at least one)");
+  return std::nullopt;
 }
 
 }  // namespace
 
-void LoadQuestionFiles() {
+std::optional<BankFault> LoadQuestionFiles(const LoadingProgress& progress) {
   LevelName = {"", "tri", "eas", "med", "har"};
-  WriteText("Please wait...");
   for (int level = 1; level <= LevelCount; ++level) {
-    WriteText("Loading ");
-    WriteNumber(level);
-    WriteText("...");
-    ShowNow();  // the instructions and the progress stay in sight while a slow file loads
-    LoadLevel(level);
+    progress(level);
+    if (std::optional<BankFault> fault = LoadLevel(level)) return fault;
   }
-  WriteChar(7);
-  WipeProgressLine();
+  return std::nullopt;
 }

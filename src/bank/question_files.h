@@ -3,24 +3,31 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "bank/bank_fault.h"
 #include "bank/bank_format.h"
+#include "bank/dos_text_file.h"
 #include "bank/question_bank.h"
-#include "console/data_file.h"
 
-// Reads the four question files with the progress line; a bad file ends the run.
 // The longest question file a full level needs: its questions and the end
 // group, every line as long as the reader takes one.
 constexpr std::size_t MaxQuestionFileBytes =
     (std::size_t{MaxQuestionsPerLevel} + 1) * GroupLines * (MaxTextLength + LineEnd.size());
 
-void LoadQuestionFiles();
+// Told the level (1..4) whose file is about to be read.
+using LoadingProgress = std::function<void(int level)>;
+
+// Reads the four question files into QuestionBank, with each file's
+// digests in QuestionBank.fileDigests; the first bad file is returned as a fault.
+std::optional<BankFault> LoadQuestionFiles(const LoadingProgress& progress);
 
 // The pieces of the loader, for a reader of a bank's files other than the
 // drill's start-up: one group of five lines (a file that ends inside one
-// ends the run), the end-group test, and a record cut to its field limits.
+// is a fault), the end-group test, and a record cut to its field limits.
 using QuestionGroup = std::array<std::string, GroupLines>;
-QuestionGroup ReadQuestionGroup(DataFile& file, std::size_t questionsRead);
+BankResult<QuestionGroup> ReadQuestionGroup(DosTextFile& file, std::size_t questionsRead);
 bool IsEndGroup(const QuestionGroup& group);
 QuestionRecord RecordOf(const QuestionGroup& group);

@@ -62,6 +62,12 @@ std::uint8_t UpperCaseKey(std::uint8_t code) {
   return (code >= 'a' && code <= 'z') ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;
 }
 
+std::string UpperCaseText(const std::string& text) {
+  std::string upper = text.substr(0, MaxTextLength);
+  for (char& c : upper) c = static_cast<char>(UpperCaseKey(static_cast<std::uint8_t>(c)));
+  return upper;
+}
+
 std::string ReadTextLine(LineEcho echo) {
   // Room for what a DOS line could hold; only the first MaxTextLength are kept.
   constexpr std::size_t typedLimit = 255;
@@ -103,19 +109,12 @@ int RandomInt(int n) {
 
 double RandomReal() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator); }
 
-namespace {
-// The packer reads bank files with the drill's loader but has no screen to show.
-void PresentIfShown() {
-  if (platform) platform->Present(screen);
-}
-}  // namespace
-
 void EndProgram(int exitCode) {
-  PresentIfShown();
+  platform->Present(screen);
   throw ProgramEnd{exitCode, {}};
 }
 
 void EndProgramWithError(int exitCode, const std::string& message) {
-  PresentIfShown();
+  platform->Present(screen);
   throw ProgramEnd{exitCode, message};
 }

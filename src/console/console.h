@@ -38,6 +38,8 @@ bool KeyWaiting();
 std::uint8_t ReadKey();
 // "a".."z" to capitals; every other code unchanged.
 std::uint8_t UpperCaseKey(std::uint8_t code);
+// UpperCaseKey of every character, cut to MaxTextLength characters.
+std::string UpperCaseText(const std::string& text);
 
 enum class LineEcho { Plain, Masked };
 // Reads a line up to Enter, echoing each character (or an asterisk when

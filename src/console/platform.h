@@ -1,14 +1,15 @@
 // What a backend provides around the screen model: showing it, keys,
-// time, the clock and where the data files are. The terminal backend and
-// the scripted test backend both implement it, and the program never
-// knows which one runs.
+// time, the clock and files. The terminal platform and the scripted test
+// platform both implement it, and the program never knows which one runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "console/data_directory.h"
+#include "console/regular_file.h"
 
 class Screen;
 
@@ -30,10 +31,17 @@ class Platform {
   virtual void Wait(int milliseconds) = 0;
   // A value that differs from one moment to the next, to seed the random generator.
   virtual std::uint64_t ClockSeed() = 0;
-  // Where data files are read from: the first of the backend's places that
-  // holds any of `markers`, found on the first call and kept for the run,
-  // so that one run never reads from two banks.
-  virtual const DataDirectory& DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) = 0;
+
+  // Files, on the real file system unless a backend keeps its own.
+  // A file's bytes as ReadRegularFile reads them.
+  virtual RegularFileRead ReadFile(const std::string& path, std::size_t maxBytes, std::optional<char> stopByte);
+  // Whether anything is at the path (a link to nothing is nothing); no
+  // answer when that cannot be told, as in a directory that may not be searched.
+  virtual std::optional<bool> Exists(const std::string& path);
+  // Appends the bytes to the file in one write, making the file when it is
+  // not there, so that lines appended by several programs never interleave;
+  // 0, or the errno of what failed.
+  virtual int AppendToFile(const std::string& path, std::string_view bytes);
 };
 
 // The backend the console services use; set once in main (or by a test).

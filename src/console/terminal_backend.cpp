@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "console/cp437_glyphs.h"
-#include "console/data_places.h"
 #include "console/input_wait.h"
 #include "console/key_decoding.h"
 #include "console/utf8.h"
@@ -394,11 +393,6 @@ void TerminalPlatform::Wait(int milliseconds) {
 std::uint64_t TerminalPlatform::ClockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-}
-
-const DataDirectory& TerminalPlatform::DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) {
-  if (!dataDirectory_) dataDirectory_ = FindDataDirectory(ProgramDataPlaces(), markers);
-  return *dataDirectory_;
 }
 
 bool TerminalPlatform::TakeInput(int timeoutMilliseconds) {

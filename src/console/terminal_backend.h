@@ -30,8 +30,6 @@ class TerminalPlatform : public Platform {
   std::uint8_t ReadKey() override;
   void Wait(int milliseconds) override;
   std::uint64_t ClockSeed() override;
-  // The current directory, then the bank that came with this binary (see data_places.h).
-  const DataDirectory& DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) override;
 
  private:
   // Sends the staged frame to the terminal, and the bells it rang.
@@ -79,5 +77,4 @@ class TerminalPlatform : public Platform {
   bool ownColoursOnly_ = false;              // NO_COLOR: every cell in the terminal's own colours
   bool brightColours_ = false;               // it has 16: bright text is its own colour, not bold
   bool defaultColours_ = false;              // it can show its own default colours
-  std::optional<DataDirectory> dataDirectory_;  // chosen on the first call, kept for the run
 };

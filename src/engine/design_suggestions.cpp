@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "console/pause_prompt.h"
-#include "console/text_lines.h"
+#include "engine/text_lines.h"
 
 namespace {
 // An empty entry is an empty line. The texts are constant expressions so

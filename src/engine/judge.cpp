@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "console/waiting_keys.h"
 #include "engine/answer_list.h"
-#include "console/integrity.h"
+#include "engine/integrity.h"
 #include "console/pause_prompt.h"
 #include "engine/design_suggestions.h"
 #include "engine/drill_state.h"

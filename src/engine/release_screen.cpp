@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/text_lines.h"
+#include "engine/text_lines.h"
 
 namespace {
 constexpr std::array<ScreenLine, 7> ReleaseScreenLines = {{

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/console.h"
-#include "console/integrity.h"
+#include "engine/integrity.h"
 #include "console/pause_prompt.h"
 #include "engine/drill_state.h"
 #include "engine/release_screen.h"

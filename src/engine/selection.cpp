@@ -4,7 +4,7 @@
 
 #include "bank/question_bank.h"
 #include "console/console.h"
-#include "console/integrity.h"
+#include "engine/integrity.h"
 #include "engine/drill_state.h"
 
 namespace {

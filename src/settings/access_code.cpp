@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "console/console.h"
 #include "console/cp437_glyphs.h"
 #include "console/utf8.h"
-#include "settings/secret_words.h"
 
 namespace {
 

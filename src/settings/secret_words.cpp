@@ -41,12 +41,6 @@ void WriteSecretWordNotice() {
 }
 }  // namespace
 
-std::string UpperCaseText(const std::string& text) {
-  std::string upper = text.substr(0, MaxTextLength);
-  for (char& c : upper) c = static_cast<char>(UpperCaseKey(static_cast<std::uint8_t>(c)));
-  return upper;
-}
-
 void EnterSecretWord() {
   ClearScreen();
   WriteText("Please enter the parent/teacher secret access code:");

@@ -9,7 +9,5 @@ extern std::string OpenSecretWord;
 // The open word while none has been given.
 inline constexpr std::string_view NoOpenSecretWord = "X";
 
-// Upper case of "a".."z", cut to 248 characters.
-std::string UpperCaseText(const std::string& text);
 void EnterSecretWord();
 void EnterOpenSecretWord();

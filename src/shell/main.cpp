@@ -6,6 +6,8 @@
 #include <new>
 #include <optional>
 
+#include "bank/bank_directory.h"
+#include "bank/install_places.h"
 #include "console/console.h"
 #include "console/terminal_backend.h"
 #include "settings/access_code.h"
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
   // Answered before the terminal is taken, so they work in a pipe or a script.
   if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
   RefuseUntypeableAccessCode();
+  UseBankPlaces(ProgramBankPlaces());
   ProgramEnd end{0, {}};
   {
     TerminalPlatform terminal;

@@ -1,19 +1,18 @@
 #include "shell/startup.h"
 
-#include "bank/decode_table.h"
 #include "bank/question_bank.h"
-#include "bank/question_files.h"
 #include "console/console.h"
-#include "console/integrity.h"
 #include "console/pause_prompt.h"
 #include "engine/design_suggestions.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
+#include "engine/integrity.h"
 #include "engine/release_screen.h"
 #include "formats/game_state.h"
 #include "formats/submarine.h"
 #include "settings/screen_colours.h"
 #include "settings/secret_words.h"
+#include "shell/bank_loading.h"
 #include "shell/format_menu.h"
 #include "shell/title_screens.h"
 
@@ -49,7 +48,7 @@ void StartUp() {
   SetStartValues();
   ReseedRandom();
   StartIntegrityCheck();
-  LoadDecodeTable();
+  LoadDecodeTableOrEnd();
   ClearScreen();
   ShowTitleScreen();
   PausePrompt();
@@ -60,7 +59,8 @@ void StartUp() {
   ReseedRandom();
   DrawLevelThreshold();
   FillFeedbackTables(PraiseTable, ConsolationTable);
-  LoadQuestionFiles();
+  LoadQuestionFilesOrEnd();
+  CheckQuestionFileDigests(QuestionBank);
   ClearQuestionFlags();
   DrillState.currentLevel = 1;
   PausePrompt();

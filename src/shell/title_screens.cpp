@@ -3,7 +3,7 @@
 #include <array>
 
 #include "console/console.h"
-#include "console/text_lines.h"
+#include "engine/text_lines.h"
 #include "engine/release_screen.h"
 
 namespace {

@@ -62,6 +62,13 @@ std::string QuestionGroupText(const std::string& question, const std::string& an
 
 std::string EndGroupText(const std::string& firstLine) { return DosLines({firstLine, "", "", "", EndGroupMark}); }
 
+void PutIdentityBank(ScriptedPlatform& platform, const std::vector<std::string>& levelFiles) {
+  platform.PutFile(DecodeTableFileName, DecodeTableText(IdentityCodes()));
+  for (std::size_t level = 1; level < BankFileNames.size(); ++level) {
+    platform.PutFile(BankFileNames[level], levelFiles.at(level - 1));
+  }
+}
+
 void WriteIdentityBank(const TempDirectory& dir, const std::vector<std::string>& levelFiles) {
   dir.Write(DecodeTableFileName, DecodeTableText(IdentityCodes()));
   for (std::size_t level = 1; level < BankFileNames.size(); ++level) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bank/decode_table.h"
+#include "console/scripted_platform.h"
 #include "temp_directory.h"
 
 // Lines joined with carriage return and line feed, the last one ended too.
@@ -30,5 +31,7 @@ std::string QuestionGroupText(const std::string& question, const std::string& an
 // The end group, with the digest (or anything else) on its first line.
 std::string EndGroupText(const std::string& firstLine = "");
 
-// Writes the identity decode table and the four question files, in level order.
+// The identity decode table and the four question files, in level order,
+// held in memory in the current directory or written to a directory.
+void PutIdentityBank(ScriptedPlatform& platform, const std::vector<std::string>& levelFiles);
 void WriteIdentityBank(const TempDirectory& dir, const std::vector<std::string>& levelFiles);

@@ -8,7 +8,7 @@
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "bank_test_files.h"
-#include "console/integrity.h"
+#include "engine/integrity.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
 #include "scripted_console.h"

@@ -1,21 +1,23 @@
 #include "fixture_bank.h"
 
-#include "bank/decode_table.h"
+#include "bank/bank_directory.h"
+#include "bank/bank_format.h"
 #include "bank/question_bank.h"
-#include "bank/question_files.h"
-#include "console/integrity.h"
+#include "engine/integrity.h"
+#include "shell/bank_loading.h"
+#include "temp_directory.h"
 
-void LoadBank(ScriptedPlatform& platform, const std::filesystem::path& directory) {
-  platform.UseDataDirectories({directory.string()});
+void LoadBank(const std::string& place) {
+  UseBankPlaces({place});
   ResetIntegrityCheck();
-  LoadDecodeTable();
-  LoadQuestionFiles();
+  LoadDecodeTableOrEnd();
+  LoadQuestionFilesOrEnd();
+  CheckQuestionFileDigests(QuestionBank);
   ClearQuestionFlags();
 }
 
-void LoadFixtureBank(ScriptedPlatform& platform) { LoadBank(platform, FIXTURE_DATA_DIR); }
+void LoadFixtureBank() { LoadBank(FIXTURE_DATA_DIR); }
 
-void DataDirectoryTest::SetUp() {
-  ScriptedConsoleTest::SetUp();
-  keys.UseDataDirectories({dir.Path().string()});
+void PutBankFilesFrom(ScriptedPlatform& platform, const std::filesystem::path& directory) {
+  for (const char* name : BankFileNames) platform.PutFile(name, ReadFile(directory / name));
 }

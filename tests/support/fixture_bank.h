@@ -3,24 +3,27 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
-#include "console/scripted_backend.h"
+#include "console/scripted_platform.h"
 #include "scripted_console.h"
-#include "temp_directory.h"
 
-// Resets the integrity check, points the platform's data files at
-// `directory`, then LoadDecodeTable, LoadQuestionFiles and
-// ClearQuestionFlags. The progress line is written (and wiped) at the
-// cursor. `platform` must be the installed one.
-void LoadBank(ScriptedPlatform& platform, const std::filesystem::path& directory);
+// Resets the integrity check, has the bank read from `place` ("" is the
+// current directory, where a test's files held in memory stand), then loads
+// it as start-up does (a fault ends the run) and clears the question flags.
+// The progress line is written (and wiped) at the cursor.
+void LoadBank(const std::string& place);
 
 // LoadBank of FIXTURE_DATA_DIR.
-void LoadFixtureBank(ScriptedPlatform& platform);
+void LoadFixtureBank();
 
-// A scripted console whose data files are read from a directory of the
-// test's own, empty at the start.
-class DataDirectoryTest : public ScriptedConsoleTest {
+// The five files of the bank in `directory`, held in memory in the current directory.
+void PutBankFilesFrom(ScriptedPlatform& platform, const std::filesystem::path& directory);
+
+// A scripted console whose bank files are held in memory in the current
+// directory, none at the start.
+class MemoryBankTest : public ScriptedConsoleTest {
  protected:
-  void SetUp() override;
-  TempDirectory dir;
+  void PutBankFile(const std::string& name, const std::string& bytes) { keys.PutFile(name, bytes); }
+  std::string BankFile(const std::string& name) const { return keys.FileHeld(name).value_or(""); }
 };

@@ -1,10 +1,12 @@
 #include "scripted_console.h"
 
+#include "bank/bank_directory.h"
 #include "engine/drill_state.h"
 #include "shell/startup.h"
 
 void ScriptedConsoleTest::SetUp() {
   InstallPlatform(keys);
+  UseBankPlaces({""});
   SetStartValues();
   ResetDrillCounters();
   ReseedRandom();

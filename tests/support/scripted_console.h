@@ -9,7 +9,7 @@
 
 #include "console/console.h"
 #include "console/screen.h"
-#include "console/scripted_backend.h"
+#include "console/scripted_platform.h"
 
 class ScriptedConsoleTest : public ::testing::Test {
  protected:

@@ -37,6 +37,10 @@ std::size_t MessageWidth(const std::string& message, const TempDirectory& dir) {
   const std::string prefix = dir.Path().string() + "/";
   std::string asWritten = message;
   for (std::size_t at; (at = asWritten.find(prefix)) != std::string::npos;) asWritten.erase(at, prefix.size());
+  return MessageWidth(asWritten);
+}
+
+std::size_t MessageWidth(const std::string& asWritten) {
   std::size_t widest = 0, start = 0;
   while (start <= asWritten.size()) {
     const std::size_t end = std::min(asWritten.find('\n', start), asWritten.size());

@@ -29,6 +29,8 @@ class TempDirectory {
 // writes it when they are in the current directory, where it names them
 // without a path.
 std::size_t MessageWidth(const std::string& message, const TempDirectory& dir);
+// The widest line of a message as it stands.
+std::size_t MessageWidth(const std::string& message);
 
 // A whole file's bytes; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);

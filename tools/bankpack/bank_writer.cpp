@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "console/text_digest.h"
+#include "bank/line_digest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "console/data_file.h"
+#include "bank/dos_text_file.h"
 
 void Diagnostics::Fault(const std::string& file, int line, std::string message) {
   faults.push_back({file, line, std::move(message)});

@@ -5,14 +5,13 @@
 #include <optional>
 #include <system_error>
 
-#include "bank/data_files.h"
+#include "bank/dos_text_file.h"
 #include "bank/decode_line.h"
 #include "bank/decode_table.h"
 #include "bank/question_files.h"
 #include "bankpack/bank_packer.h"
 #include "bankpack/bank_text.h"
 #include "bankpack/level_names.h"
-#include "console/console.h"
 
 namespace {
 
@@ -77,19 +76,17 @@ bool CutsText(const CutWatch& watch, const std::string& line) {
   return false;
 }
 
-std::string WithoutPrefix(const std::string& message) {
-  const std::string prefix = "drillrun: ";
-  return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
-}
-
-void ReadLevel(const DecodeTree& tree, const CutWatch& watch, int level, const fs::path& path, PackedBankTexts& bank) {
+std::optional<BankFault> ReadLevel(const DecodeTree& tree, const CutWatch& watch, int level, const fs::path& path,
+                                   PackedBankTexts& bank) {
   std::vector<QuestionTexts>& questions = bank.levels[level - 1];
-  DataFile file(path.string(), MaxQuestionFileBytes);
+  BankResult<DosTextFile> file = ReadDosTextFile(path.string(), MaxQuestionFileBytes);
+  if (!file) return file.Fault();
   for (;;) {
-    const int line = file.LineNumber();
-    const QuestionGroup group = ReadQuestionGroup(file, questions.size());
-    if (IsEndGroup(group)) return;
-    const QuestionRecord record = RecordOf(group);
+    const int line = file->LineNumber();
+    BankResult<QuestionGroup> group = ReadQuestionGroup(*file, questions.size());
+    if (!group) return group.Fault();
+    if (IsEndGroup(*group)) return std::nullopt;
+    const QuestionRecord record = RecordOf(*group);
     const std::array<const std::string*, FieldCount> lines = {&record.questionText, &record.answers[0],
                                                               &record.answers[1], &record.answers[2], &record.hint};
     QuestionTexts& texts = questions.emplace_back();
@@ -193,23 +190,38 @@ std::optional<std::string> WriteSource(const fs::path& path, const std::string& 
 
 }  // namespace
 
+namespace {
+
+// The fault that stops the reading of a packed bank: a file that breaks its
+// format is a fault of the bank, one that cannot be read the packer's own.
+void TakeFault(const BankFault& fault, PackedBankTexts& bank) {
+  const bool malformed = fault.kind == BankFault::Kind::Malformed;
+  bank.faults.push_back((malformed ? "" : "bankpack: ") + FaultText(fault));
+  bank.exitCode = malformed ? ExitSourceFaults : ExitUsageOrIoError;
+}
+
+std::optional<BankFault> ReadBankFiles(const std::string& directory, PackedBankTexts& bank) {
+  BankResult<DosTextFile> table =
+      ReadDosTextFile((fs::path(directory) / DecodeTableFileName).string(), MaxDecodeTableFileBytes);
+  if (!table) return table.Fault();
+  BankResult<DecodeTree> tree = ReadDecodeTable(*table);
+  if (!tree) return tree.Fault();
+  const CutWatch watch = WatchCuts(*tree);
+  for (int level = 1; level <= LevelCount; ++level) {
+    if (auto fault = ReadLevel(*tree, watch, level, fs::path(directory) / BankFileNames[level], bank)) return fault;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 PackedBankTexts ReadPackedBank(const std::string& directory) {
   PackedBankTexts bank;
-  try {
-    DataFile table((fs::path(directory) / DecodeTableFileName).string(), MaxDecodeTableFileBytes);
-    const DecodeTree tree = ReadDecodeTable(table);
-    const CutWatch watch = WatchCuts(tree);
-    for (int level = 0; level < LevelCount; ++level) {
-      ReadLevel(tree, watch, level + 1, fs::path(directory) / BankFileNames[level + 1], bank);
-    }
-  } catch (const ProgramEnd& end) {
-    // The drill's loader ends its run on a file it cannot read; here that is one fault.
-    const bool malformed = end.exitCode == MalformedDataFile || end.exitCode == IoError::InvalidNumber;
-    bank.faults.push_back((malformed ? "" : "bankpack: ") + WithoutPrefix(end.message));
-    bank.exitCode = malformed ? ExitSourceFaults : ExitUsageOrIoError;
-    return bank;
+  if (const std::optional<BankFault> fault = ReadBankFiles(directory, bank)) {
+    TakeFault(*fault, bank);
+  } else if (!bank.faults.empty()) {
+    bank.exitCode = ExitSourceFaults;
   }
-  if (!bank.faults.empty()) bank.exitCode = ExitSourceFaults;
   return bank;
 }
 

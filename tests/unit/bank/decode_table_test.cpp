@@ -1,25 +1,22 @@
 // Reading decodesq: what it stores, and the files it refuses.
+#include <optional>
 #include <string>
 
-#include "bank/data_files.h"
 #include "bank/decode_table.h"
 #include "bank_test_files.h"
 #include "fixture_bank.h"
 
 namespace {
 
-class DecodeTableTest : public DataDirectoryTest {
- protected:
-  std::string Path() const { return (dir / "decodesq").string(); }
-};
+using DecodeTableTest = MemoryBankTest;
 
 TEST_F(DecodeTableTest, StoresEachEntryAndLeavesTheRestInner) {
   // Words after a number are skipped; a later entry for a node wins; only
   // the low eight bits of a character code count (321 is 256 + 65).
-  dir.Write("decodesq", DosLines({"12345 ignored", "4 entries", "2", "66", "3 node three", "67", "2",
+  PutBankFile("decodesq", DosLines({"12345 ignored", "4 entries", "2", "66", "3 node three", "67", "2",
                                   "321", "15370", "90"}));
   DecodeTable.fill('x');
-  LoadDecodeTable();
+  ASSERT_FALSE(LoadDecodeTable().has_value());
   EXPECT_EQ(DecodeTable[2], 'A');
   EXPECT_EQ(DecodeTable[3], 'C');
   EXPECT_EQ(DecodeTable[15370], 'Z');
@@ -30,12 +27,12 @@ TEST_F(DecodeTableTest, StoresEachEntryAndLeavesTheRestInner) {
 TEST_F(DecodeTableTest, ALeafBelowInnerNodesIsEnoughEvenWithUnreachableOnes) {
   // Node 1 is the root and node 6 sits below the leaf at 3: neither is
   // reached, but the leaf at 2 is.
-  dir.Write("decodesq", DecodeTableText({{1, 65}, {3, 66}, {6, 67}, {2, 68}}));
-  LoadDecodeTable();
+  PutBankFile("decodesq", DecodeTableText({{1, 65}, {3, 66}, {6, 67}, {2, 68}}));
+  ASSERT_FALSE(LoadDecodeTable().has_value());
   EXPECT_EQ(DecodeTable[2], 'D');
 }
 
-// Every fault ends the run with 65 and "path:line: reason", the line being
+// Every fault is returned with 65 and "path:line: reason", the line being
 // where the fault is or, for a file cut short, the first line missing.
 TEST_F(DecodeTableTest, RefusesBrokenFilesNamingTheLine) {
   struct Case {
@@ -63,11 +60,12 @@ TEST_F(DecodeTableTest, RefusesBrokenFilesNamingTheLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason + " at line " + std::to_string(c.line));
-    dir.Write("decodesq", c.file);
-    const ProgramEnd end = RunToProgramEnd(LoadDecodeTable);
-    EXPECT_EQ(end.exitCode, MalformedDataFile);
-    EXPECT_EQ(end.message, "drillrun: " + Path() + ":" + std::to_string(c.line) + ": " + c.reason);
-    EXPECT_LE(MessageWidth(end.message, dir), LineWidth);
+    PutBankFile("decodesq", c.file);
+    const std::optional<BankFault> fault = LoadDecodeTable();
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->exitCode, MalformedDataFile);
+    EXPECT_EQ(FaultText(*fault), "decodesq:" + std::to_string(c.line) + ": " + c.reason);
+    EXPECT_LE(MessageWidth("drillrun: " + FaultText(*fault)), LineWidth);
   }
 }
 

@@ -18,7 +18,7 @@ class DefaultBankTest : public ScriptedConsoleTest {
  protected:
   void SetUp() override {
     ScriptedConsoleTest::SetUp();
-    LoadBank(keys, BANK_DATA_DIR);
+    LoadBank(BANK_DATA_DIR);
   }
 
   // Rows a laid-out text takes when written from the given column of row 1,

@@ -12,7 +12,7 @@
 
 namespace {
 
-using HandMadeBankTest = DataDirectoryTest;
+using HandMadeBankTest = MemoryBankTest;
 
 TEST_F(HandMadeBankTest, LoadsAndShowsItsTexts) {
   const std::string arrow = "\xFD\xFC\xFD\xF9\xFD\xF7";  // byte 26, which a line cannot hold as such
@@ -20,9 +20,9 @@ TEST_F(HandMadeBankTest, LoadsAndShowsItsTexts) {
   const std::string gate =
       QuestionGroupText("Which gate has this table?Z2A B | YZ2" "0 1 | 1ZZIt is not AND.@filler", "XOR",
                         "A " + arrow + " B", "NOR", "Inputs differZ1give 1.");
-  WriteIdentityBank(dir, {one, one, gate + EndGroupText(), one});
+  PutIdentityBank(keys, {one, one, gate + EndGroupText(), one});
 
-  LoadBank(keys, dir.Path());
+  LoadBank("");
   ASSERT_EQ(QuestionBank.questionCount[3], 1);
   const QuestionRecord& record = Question(3, 1);
 

@@ -1,12 +1,14 @@
 // Loading the four question files: groups, the end group, field limits,
 // the progress line and the files the loader refuses.
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "bank/data_files.h"
 #include "bank/question_bank.h"
 #include "bank/question_files.h"
 #include "bank_test_files.h"
 #include "fixture_bank.h"
+#include "shell/bank_loading.h"
 
 namespace {
 
@@ -22,21 +24,21 @@ std::string LevelFile(int n) {
   return file + EndGroupText();
 }
 
-class QuestionFilesTest : public DataDirectoryTest {
+void LoadQuestionFiles() { LoadQuestionFilesOrEnd(); }
+
+class QuestionFilesTest : public MemoryBankTest {
  protected:
   // Level 2 gets the given file; the others hold one question each.
   void WriteBankWithLevel2(const std::string& level2) {
-    WriteIdentityBank(dir, {LevelFile(1), level2, LevelFile(1), LevelFile(1)});
+    PutIdentityBank(keys, {LevelFile(1), level2, LevelFile(1), LevelFile(1)});
   }
   ProgramEnd LoadExpectingEnd() { return RunToProgramEnd(LoadQuestionFiles); }
   // The start of the message about a level 2 file that breaks the format.
-  std::string Level2(int line) const {
-    return "drillrun: " + (dir / "DODUVID.hfe").string() + ":" + std::to_string(line) + ": ";
-  }
+  static std::string Level2(int line) { return "drillrun: DODUVID.hfe:" + std::to_string(line) + ": "; }
 };
 
 TEST_F(QuestionFilesTest, ReadsEveryGroupUpToTheEndGroup) {
-  WriteIdentityBank(dir, {LevelFile(2), LevelFile(3), LevelFile(1), LevelFile(4)});
+  PutIdentityBank(keys, {LevelFile(2), LevelFile(3), LevelFile(1), LevelFile(4)});
   LoadQuestionFiles();
   EXPECT_EQ(QuestionBank.questionCount[1], 2);
   EXPECT_EQ(QuestionBank.questionCount[2], 3);
@@ -77,7 +79,7 @@ TEST_F(QuestionFilesTest, CutsEachLineToItsField) {
 }
 
 TEST_F(QuestionFilesTest, ProgressLineShowsEveryLevelThenIsWipedToColumnOne) {
-  WriteIdentityBank(dir, {LevelFile(1), LevelFile(1), LevelFile(1), LevelFile(1)});
+  PutIdentityBank(keys, {LevelFile(1), LevelFile(1), LevelFile(1), LevelFile(1)});
   const std::string progress = "Please wait...Loading 1...Loading 2...Loading 3...Loading 4...";
   // Ending at column 80, the line wraps just before the wipe, which then
   // cannot reach back into it: the whole line stays as it was written.
@@ -95,7 +97,7 @@ TEST_F(QuestionFilesTest, ProgressLineShowsEveryLevelThenIsWipedToColumnOne) {
 }
 
 TEST_F(QuestionFilesTest, ClearQuestionFlagsClearsEveryLoadedRecord) {
-  WriteIdentityBank(dir, {LevelFile(2), LevelFile(1), LevelFile(1), LevelFile(3)});
+  PutIdentityBank(keys, {LevelFile(2), LevelFile(1), LevelFile(1), LevelFile(3)});
   LoadQuestionFiles();
   Question(1, 2).answeredRight = true;
   Question(4, 3).answeredWrong = true;
@@ -113,7 +115,7 @@ TEST_F(QuestionFilesTest, ThreeHundredQuestionsFitAndOneMoreIsRefused) {
   const ProgramEnd end = LoadExpectingEnd();
   EXPECT_EQ(end.exitCode, MalformedDataFile);
   EXPECT_EQ(end.message, Level2(1501) + "question 301 is one more than a level holds");
-  EXPECT_LE(MessageWidth(end.message, dir), LineWidth);
+  EXPECT_LE(MessageWidth(end.message), LineWidth);
 }
 
 TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
@@ -134,7 +136,7 @@ TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
       {"cut without its last line end", cut, noEnd(18, 4) + endGroup},
       {"an empty file", "", noEnd(1, 1) + endGroup},
       {"the end group first", EndGroupText() + NumberedQuestion(1) + EndGroupText(),
-       "drillrun: " + (dir / "DODUVID.hfe").string() + ": holds no questions (every level needs at least one)"},
+       "drillrun: DODUVID.hfe: holds no questions (every level needs at least one)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,17 +144,32 @@ TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
     const ProgramEnd end = LoadExpectingEnd();
     EXPECT_EQ(end.exitCode, MalformedDataFile);
     EXPECT_EQ(end.message, c.message);
-    EXPECT_LE(MessageWidth(end.message, dir), LineWidth);
+    EXPECT_LE(MessageWidth(end.message), LineWidth);
   }
 }
 
 TEST_F(QuestionFilesTest, AMissingFileNamesItselfAndWhereItWasLookedFor) {
-  WriteIdentityBank(dir, {LevelFile(1), LevelFile(1), LevelFile(1), LevelFile(1)});
-  std::filesystem::remove(dir.Path() / "DODUVID.hfm");
+  PutBankFile("decodesq", DecodeTableText(IdentityCodes()));
+  for (const char* name : {"DODUVID.hft", "DODUVID.hfe", "DODUVID.hfh"}) PutBankFile(name, LevelFile(1));
   const ProgramEnd end = LoadExpectingEnd();
   EXPECT_EQ(end.exitCode, 2);
-  EXPECT_EQ(end.message, "drillrun: cannot find \"DODUVID.hfm\" in " + dir.Path().string() + " (I/O error 2)");
+  EXPECT_EQ(end.message, "drillrun: cannot find \"DODUVID.hfm\" in the current directory (I/O error 2)");
   EXPECT_EQ(Row(1), "Please wait...Loading 1...Loading 2...Loading 3...");
+}
+
+// The loader hands its fault back rather than ending anything itself; the
+// drill and the packer each word it.
+TEST_F(QuestionFilesTest, TheLoaderReturnsItsFaultWithFileLineAndExitCode) {
+  WriteBankWithLevel2(NumberedQuestion(1) + NumberedQuestion(2));
+  std::vector<int> levelsAnnounced;
+  const std::optional<BankFault> fault = ::LoadQuestionFiles([&](int level) { levelsAnnounced.push_back(level); });
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->kind, BankFault::Kind::Malformed);
+  EXPECT_EQ(fault->exitCode, MalformedDataFile);
+  EXPECT_EQ(fault->file, "DODUVID.hfe");
+  EXPECT_EQ(fault->line, 11);
+  EXPECT_EQ(levelsAnnounced, (std::vector<int>{1, 2}));
+  EXPECT_EQ(Row(1), "") << "the bank draws nothing itself";
 }
 
 }  // namespace

@@ -9,29 +9,33 @@
 #include <map>
 #include <string>
 
+#include "bank/bank_directory.h"
 #include "bank/bank_format.h"
-#include "bank/data_files.h"
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
-#include "bank/question_files.h"
 #include "bank_test_files.h"
-#include "fixture_bank.h"
+#include "scripted_console.h"
+#include "shell/bank_loading.h"
+#include "temp_directory.h"
 
 namespace {
 
-void LoadBank() {
-  LoadDecodeTable();
-  LoadQuestionFiles();
+void LoadTheBank() {
+  LoadDecodeTableOrEnd();
+  LoadQuestionFilesOrEnd();
 }
 
 std::string LevelOfOneQuestion() { return QuestionGroupText("q", "a", "b", "c", "h") + EndGroupText(); }
 
-class RefusedDataFilesTest : public DataDirectoryTest {
+// On real files: what the file system holds in a file's place is the point.
+class RefusedDataFilesTest : public ScriptedConsoleTest {
  protected:
   void SetUp() override {
-    DataDirectoryTest::SetUp();
+    ScriptedConsoleTest::SetUp();
+    UseBankPlaces({dir.Path().string()});
     WriteIdentityBank(dir, {LevelOfOneQuestion(), LevelOfOneQuestion(), LevelOfOneQuestion(), LevelOfOneQuestion()});
   }
+  TempDirectory dir;
 };
 
 TEST_F(RefusedDataFilesTest, AFifoADeviceOrAnEndlessFileInPlaceOfAnyDataFileEndsTheRun) {
@@ -58,7 +62,7 @@ TEST_F(RefusedDataFilesTest, AFifoADeviceOrAnEndlessFileInPlaceOfAnyDataFileEnds
       SCOPED_TRACE(std::string(name) + " is " + c.what);
       std::filesystem::remove(path);
       c.put();
-      const ProgramEnd end = RunToProgramEnd(LoadBank);
+      const ProgramEnd end = RunToProgramEnd(LoadTheBank);
       EXPECT_EQ(end.exitCode, c.exitCode);
       EXPECT_TRUE(end.message.starts_with(c.message)) << end.message;
     }
@@ -94,7 +98,7 @@ TEST_F(RefusedDataFilesTest, FilesAsLongAsAFullBankNeedsStillLoad) {
   level += QuestionGroupText(line, line, line, line, EndGroupMark + line.substr(2));
   dir.Write("DODUVID.hfh", level);
 
-  LoadBank();
+  LoadTheBank();
   EXPECT_EQ(DecodeTable[256 + 0b10000010], 'A');
   EXPECT_EQ(QuestionBank.questionCount[4], MaxQuestionsPerLevel);
 }

@@ -38,7 +38,7 @@ const std::string& StoredField(const QuestionRecord& record, int field) {
 class RoundTripTest : public ScriptedConsoleTest {
  protected:
   void ExpectSourceComesBack(const fs::path& sourceDir, const fs::path& packedDir) {
-    LoadBank(keys, packedDir);
+    LoadBank(packedDir.string());
     for (int level = 1; level <= LevelCount; ++level) {
       const std::vector<SourceQuestion> source = ParseLevel(sourceDir, LevelName[level]);
       ASSERT_EQ(QuestionBank.questionCount[level], static_cast<int>(source.size())) << LevelName[level];

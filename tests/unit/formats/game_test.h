@@ -15,7 +15,7 @@ class GameTest : public ScriptedConsoleTest {
   void FreshRun() {
     ScriptedConsoleTest::SetUp();
     FillFeedbackTables(PraiseTable, ConsolationTable);
-    LoadFixtureBank(keys);
+    LoadFixtureBank();
     keys.ClearWaits();
   }
 };

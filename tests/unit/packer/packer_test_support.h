@@ -10,11 +10,9 @@
 
 #include "bank/decode_line.h"
 #include "bank/decode_table.h"
+#include "bank/line_digest.h"
 #include "bank_test_files.h"
 #include "bankpack/bank_packer.h"
-#include "console/platform.h"
-#include "console/scripted_backend.h"
-#include "console/text_digest.h"
 #include "temp_directory.h"
 
 namespace packer_test {
@@ -40,13 +38,10 @@ inline std::array<SourceFile, LevelCount> Sources(std::array<std::string, LevelC
 
 // The tree a "decodesq" file gives, as the drill's own loader reads it.
 inline DecodeTree LoadedTree(const std::string& decodesq) {
-  static ScriptedPlatform platform;
-  TempDirectory directory;
-  directory.Write(DecodeTableFileName, decodesq);
-  InstallPlatform(platform);
-  platform.UseDataDirectories({directory.Path().string()});
-  LoadDecodeTable();
-  return DecodeTable;
+  DosTextFile file(DecodeTableFileName, decodesq);
+  BankResult<DecodeTree> tree = ReadDecodeTable(file);
+  EXPECT_TRUE(tree) << FaultText(tree.Fault());
+  return tree ? *tree : DecodeTree{};
 }
 
 // Every compressed line of a question file reads back as the source's text,

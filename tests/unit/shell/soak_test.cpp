@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bank/bank_directory.h"
 #include "bank/question_bank.h"
 #include "engine/drill_state.h"
 #include "fixture_bank.h"
@@ -230,7 +231,7 @@ class SoakTest : public ScriptedConsoleTest, public ::testing::WithParamInterfac
 
 TEST_P(SoakTest, EveryAnswerKeepsTheDrillStateInvariants) {
   const SoakCase& c = GetParam();
-  keys.UseDataDirectories({c.dataDirectory});
+  UseBankPlaces({c.dataDirectory});
   Soak soak(keys);
   soak.Run(c.answers);
   ASSERT_EQ(soak.Failure(), "");

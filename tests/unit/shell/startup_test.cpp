@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "bank/bank_directory.h"
 #include "bank/question_bank.h"
-#include "console/integrity.h"
+#include "engine/integrity.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
 #include "fixture_bank.h"
@@ -22,7 +23,7 @@ TEST_F(StartUpTest, ShowsTheScreensLoadsTheBankAndWaitsBelowTheInstructions) {
   DrillState.totalAnswered = 9;
   GameSpeed = 0.9;
   ColourChoice = 4;
-  keys.UseDataDirectories({FIXTURE_DATA_DIR});
+  UseBankPlaces({FIXTURE_DATA_DIR});
   keys.QueueKeys("x");  // the title screen's pause
   keys.QueueIdlePolls(1);
   keys.QueueKeys("y");  // the release screen's
@@ -52,7 +53,7 @@ TEST_F(StartUpTest, ShowsTheScreensLoadsTheBankAndWaitsBelowTheInstructions) {
 }
 
 TEST_F(StartUpTest, AnArrowKeyAtAPausePromptIsTakenWhole) {
-  keys.UseDataDirectories({FIXTURE_DATA_DIR});
+  UseBankPlaces({FIXTURE_DATA_DIR});
   keys.QueueExtendedKey(80);
   keys.QueueIdlePolls(1);
   keys.QueueExtendedKey(72);

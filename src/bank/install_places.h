@@ -12,4 +12,4 @@
 
 // The places for the running program ("" is the current directory), found
 // from its executable through /proc/self/exe.
-std::vector<std::string> ProgramDataPlaces();
+std::vector<std::string> ProgramBankPlaces();

@@ -1,4 +1,4 @@
-#include "console/scripted_backend.h"
+#include "console/scripted_platform.h"
 
 #include <algorithm>
 
@@ -57,12 +57,29 @@ void ScriptedPlatform::Wait(int milliseconds) {
 // real clock, while a scripted run stays repeatable.
 std::uint64_t ScriptedPlatform::ClockSeed() { return virtualMillis_ * 1000003ULL + ++seedCalls_; }
 
-void ScriptedPlatform::UseDataDirectories(std::vector<std::string> places) {
-  dataPlaces_ = std::move(places);
-  dataDirectory_.reset();
+void ScriptedPlatform::PutFile(const std::string& path, std::string bytes) { files_[path] = std::move(bytes); }
+
+std::optional<std::string> ScriptedPlatform::FileHeld(const std::string& path) const {
+  const auto held = files_.find(path);
+  if (held == files_.end()) return std::nullopt;
+  return held->second;
 }
 
-const DataDirectory& ScriptedPlatform::DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) {
-  if (!dataDirectory_) dataDirectory_ = FindDataDirectory(dataPlaces_, markers);
-  return *dataDirectory_;
+RegularFileRead ScriptedPlatform::ReadFile(const std::string& path, std::size_t maxBytes,
+                                           std::optional<char> stopByte) {
+  const auto held = files_.find(path);
+  if (held == files_.end()) return Platform::ReadFile(path, maxBytes, stopByte);
+  std::string bytes = held->second.substr(0, stopByte ? held->second.find(*stopByte) : std::string::npos);
+  if (bytes.size() > maxBytes) return {RegularFileRead::Outcome::TooLong, {}, 0, {}};
+  return {RegularFileRead::Outcome::Read, std::move(bytes), 0, {}};
+}
+
+std::optional<bool> ScriptedPlatform::Exists(const std::string& path) {
+  if (files_.contains(path)) return true;
+  return Platform::Exists(path);
+}
+
+int ScriptedPlatform::AppendToFile(const std::string& path, std::string_view bytes) {
+  files_[path].append(bytes);
+  return 0;
 }

@@ -1,12 +1,17 @@
-// The digest the integrity check uses, shared with the bank packer so both
-// compute it the same way: 64-bit FNV-1a, written as 16 lower-case hex digits.
-// It sits at the bottom of the program so the packer reaches it too.
+// The digest of a question file's lines and of the program's own texts:
+// 64-bit FNV-1a, written as 16 lower-case hex digits. The packer records it
+// in each question file, the loader computes it again and the integrity
+// check compares the two, so all three take it from here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+// The digest as text: this many lower-case hex digits.
+constexpr std::size_t DigestTextLength = 16;
 
 constexpr std::uint64_t DigestStart = 0xcbf29ce484222325ULL;
 
@@ -37,9 +42,9 @@ constexpr std::uint64_t DigestLines(std::span<const std::string_view> lines) {
 
 inline std::string DigestText(std::uint64_t digest) {
   static constexpr char hex[] = "0123456789abcdef";
-  std::string text(16, '0');
-  for (int i = 15; i >= 0; --i) {
-    text[static_cast<std::size_t>(i)] = hex[digest & 0xF];
+  std::string text(DigestTextLength, '0');
+  for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
+    *digit = hex[digest & 0xF];
     digest >>= 4;
   }
   return text;

@@ -1,14 +1,8 @@
-#include "console/data_file.h"
+#include "bank/dos_text_file.h"
 
 #include <algorithm>
-#include <cerrno>
-
-#include "console/console.h"
-#include "console/regular_file.h"
 
 namespace {
-constexpr char EndOfFile = 26;
-
 bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // A data file's bytes as they may go into a message on the terminal, few
@@ -20,56 +14,37 @@ std::string Printable(const std::string& bytes) {
   return bytes.size() > shownBytes ? shown + "..." : shown;
 }
 
-[[noreturn]] void FailRead(const std::string& path, int error, const std::string& detail) {
-  EndProgramWithError(error, "drillrun: cannot read \"" + path + "\": " + detail + " (I/O error " +
-                                 std::to_string(error) + ")");
+BankFault Unreadable(const std::string& path, int error, const std::string& reason) {
+  return {BankFault::Kind::Unreadable, error, path, 0, reason, {}};
 }
 }  // namespace
 
-std::string LineMessage(const std::string& path, int line, const std::string& reason) {
-  return path + ":" + std::to_string(line) + ": " + reason;
-}
-
-int IoErrorFromErrno(int error) {
-  switch (error) {
-    case ENOENT:
-      return IoError::FileNotFound;
-    case ENOTDIR:
-      return IoError::PathNotFound;
-    case EMFILE:
-    case ENFILE:
-      return IoError::TooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-      return IoError::AccessDenied;
-    default:
-      return IoError::ReadFault;
-  }
-}
-
-DataFile::DataFile(std::string path, std::size_t maxBytes) : path_(std::move(path)) {
-  RegularFileRead read = ReadRegularFile(path_, maxBytes, EndOfFile);
+BankResult<DosTextFile> DosTextFileFrom(const std::string& path, RegularFileRead read, std::size_t maxBytes) {
   switch (read.outcome) {
     case RegularFileRead::Outcome::Read:
-      bytes_ = std::move(read.bytes);
-      return;
+      break;
     case RegularFileRead::Outcome::CannotOpen:
     case RegularFileRead::Outcome::ReadFault:
-      FailRead(path_, IoErrorFromErrno(read.error), read.reason);
+      return Unreadable(path, IoErrorFromErrno(read.error), read.reason);
     case RegularFileRead::Outcome::NotRegular:
       // What is there but is no file to read is refused as DOS refuses a
       // directory or a device name: access denied.
-      FailRead(path_, IoError::AccessDenied, read.reason);
+      return Unreadable(path, IoError::AccessDenied, read.reason);
     case RegularFileRead::Outcome::TooLong:
-      EndProgramWithError(MalformedDataFile, "drillrun: " + path_ + ": longer than the " + std::to_string(maxBytes) +
-                                                 " bytes a full bank's file needs");
+      return MalformedFile(path, 0, "longer than the " + std::to_string(maxBytes) + " bytes a full bank's file needs");
   }
+  return DosTextFile(path, std::move(read.bytes));
 }
 
-bool DataFile::AtEnd() const { return position_ >= bytes_.size(); }
+BankResult<DosTextFile> ReadDosTextFile(const std::string& path, std::size_t maxBytes) {
+  return DosTextFileFrom(path, ReadRegularFile(path, maxBytes, DosEndOfFile), maxBytes);
+}
 
-std::string DataFile::ReadLine() {
+DosTextFile::DosTextFile(std::string path, std::string bytes) : path_(std::move(path)), bytes_(std::move(bytes)) {}
+
+bool DosTextFile::AtEnd() const { return position_ >= bytes_.size(); }
+
+std::string DosTextFile::ReadLine() {
   if (AtEnd() && !lineStarted_) return {};
   const std::size_t end = std::min(bytes_.find('\r', position_), bytes_.size());
   std::string line = bytes_.substr(position_, end - position_);
@@ -80,9 +55,9 @@ std::string DataFile::ReadLine() {
   return line;
 }
 
-void DataFile::SkipLine() { ReadLine(); }
+void DosTextFile::SkipLine() { ReadLine(); }
 
-std::int32_t DataFile::ReadNumber() {
+BankResult<std::int32_t> DosTextFile::ReadNumber() {
   while (!AtEnd() && IsSpace(bytes_[position_])) {
     const char c = bytes_[position_];
     const bool lineEnd = c == '\r' || (c == '\n' && (position_ == 0 || bytes_[position_ - 1] != '\r'));
@@ -90,7 +65,7 @@ std::int32_t DataFile::ReadNumber() {
     lineStarted_ = c != '\r' && c != '\n';
     ++position_;
   }
-  if (AtEnd()) return 0;
+  if (AtEnd()) return std::int32_t{0};
   lineStarted_ = true;
   const std::size_t start = position_;
   while (!AtEnd() && !IsSpace(bytes_[position_])) ++position_;
@@ -106,8 +81,10 @@ std::int32_t DataFile::ReadNumber() {
   }
   if (token[0] == '-') value = -value;
   if (!valid || value > 2147483647LL) {
-    const std::string reason = "\"" + Printable(token) + "\" is not a whole number (I/O error 106)";
-    EndProgramWithError(IoError::InvalidNumber, "drillrun: " + LineMessage(path_, line_, reason));
+    return MalformedFile(path_, line_,
+                         "\"" + Printable(token) + "\" is not a whole number (I/O error " +
+                             std::to_string(IoError::InvalidNumber) + ")",
+                         IoError::InvalidNumber);
   }
   return static_cast<std::int32_t>(value);
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "bank/bank_format.h"
+#include "bank/line_digest.h"
 #include "bank_test_files.h"
-#include "console/integrity.h"
-#include "console/text_digest.h"
+#include "engine/integrity.h"
 #include "fixture_bank.h"
 #include "scripted_console.h"
 
@@ -28,7 +28,7 @@ std::size_t EndGroupStart(const std::vector<std::string>& lines) {
 }
 
 TEST_F(BankIntegrityTest, PackedBankVerifies) {
-  LoadFixtureBank(keys);
+  LoadFixtureBank();
   EXPECT_TRUE(Verified()) << UnverifiedReason();
 }
 
@@ -36,17 +36,16 @@ TEST_F(BankIntegrityTest, EditedOrUndigestedFileLeavesTheRunUnverified) {
   enum class Change { EditQuestionLine, DropDigest };
   for (const Change change : {Change::EditQuestionLine, Change::DropDigest}) {
     SCOPED_TRACE(change == Change::EditQuestionLine ? "edited line" : "no digest");
-    TempDirectory dir;
-    dir.CopyFrom(FIXTURE_DATA_DIR);
-    std::vector<std::string> lines = SplitDosLines(dir.Read("DODUVID.hfe"));
+    PutBankFilesFrom(keys, FIXTURE_DATA_DIR);
+    std::vector<std::string> lines = SplitDosLines(*keys.FileHeld("DODUVID.hfe"));
     if (change == Change::EditQuestionLine) {
       std::string& answer = lines.at(1);
       answer[0] = answer[0] == 'A' ? 'B' : 'A';
     } else {
       lines.at(EndGroupStart(lines)).clear();
     }
-    dir.Write("DODUVID.hfe", DosLines(lines));
-    LoadBank(keys, dir.Path());
+    keys.PutFile("DODUVID.hfe", DosLines(lines));
+    LoadBank("");
     EXPECT_FALSE(Verified());
     EXPECT_NE(UnverifiedReason().find("DODUVID.hfe"), std::string::npos) << UnverifiedReason();
   }
@@ -59,9 +58,8 @@ TEST_F(BankIntegrityTest, DigestCoversEachQuestionLineAsRead) {
   for (const std::string& line : question) digest = DigestAddLine(digest, line.substr(0, MaxTextLength));
   const std::string file =
       DosLines(question) + DosLines({DigestText(digest), "ignored", "lines", "here", "/* end"});
-  TempDirectory dir;
-  WriteIdentityBank(dir, {file, file, file, file});
-  LoadBank(keys, dir.Path());
+  PutIdentityBank(keys, {file, file, file, file});
+  LoadBank("");
   EXPECT_TRUE(Verified()) << UnverifiedReason();
 }
 

@@ -1,4 +1,4 @@
-#include "console/text_lines.h"
+#include "engine/text_lines.h"
 
 #include "console/console.h"
 

@@ -1,10 +1,14 @@
-#include "console/integrity.h"
+#include "engine/integrity.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
-#include "console/text_lines.h"
+#include "bank/line_digest.h"
+#include "bank/question_bank.h"
+#include "engine/text_lines.h"
 #include "scripted_console.h"
 
 namespace {
@@ -52,28 +56,36 @@ TEST_F(IntegrityTest, ATableChangedInMemoryNoLongerMatchesItsCompiledDigest) {
   EXPECT_NE(UnverifiedReason().find("own texts"), std::string::npos);
 }
 
-TEST_F(IntegrityTest, QuestionFileDigestsAreComparedFilePerFile) {
-  const std::vector<std::string> lines = {"question", "right", "wrong", "wrong too", "hint"};
+// A bank whose every file records the digest of its own lines, as the loader hands it up.
+QuestionBankData BankOfDigests(const std::vector<std::string>& lines) {
   std::uint64_t digest = DigestStart;
   for (const auto& line : lines) digest = DigestAddLine(digest, line);
+  QuestionBankData bank;
+  for (int level = 1; level <= LevelCount; ++level) bank.fileDigests[level] = {DigestText(digest), digest};
+  return bank;
+}
 
+TEST_F(IntegrityTest, QuestionFileDigestsAreComparedFilePerFile) {
+  const std::vector<std::string> lines = {"question", "right", "wrong", "wrong too", "hint"};
   struct Case {
     std::string recorded;
-    std::vector<std::string> fed;
+    std::vector<std::string> read;
     bool verified;
     std::string reason;
   };
+  const std::string recorded = BankOfDigests(lines).fileDigests[1].recorded;
   const std::vector<Case> cases = {
-      {DigestText(digest), lines, true, ""},
-      {DigestText(digest), {"question", "right", "wrong", "wrong too", "hint!"}, false, "has been changed"},
-      {DigestText(digest), {"questionright", "", "wrong", "wrong too", "hint"}, false, "has been changed"},
+      {recorded, lines, true, ""},
+      {recorded, {"question", "right", "wrong", "wrong too", "hint!"}, false, "has been changed"},
+      {recorded, {"questionright", "", "wrong", "wrong too", "hint"}, false, "has been changed"},
       {"", lines, false, "no check digest"},
       {"/* not a digest", lines, false, "no check digest"},
   };
   for (const Case& c : cases) {
     ResetIntegrityCheck();
-    for (const auto& line : c.fed) FeedQuestionLine(line);
-    CheckQuestionFileDigest(c.recorded, "DODUVID.hfe");
+    QuestionBankData bank = BankOfDigests(lines);
+    bank.fileDigests[2] = {c.recorded, BankOfDigests(c.read).fileDigests[2].computed};
+    CheckQuestionFileDigests(bank);
     TestIntegrityCheck();
     EXPECT_EQ(RunVerified(), c.verified) << c.recorded;
     EXPECT_NE(UnverifiedReason().find(c.reason), std::string::npos) << UnverifiedReason();
@@ -84,14 +96,13 @@ TEST_F(IntegrityTest, QuestionFileDigestsAreComparedFilePerFile) {
   }
 }
 
-TEST_F(IntegrityTest, EachFileStartsADigestOfItsOwn) {
-  std::uint64_t digest = DigestAddLine(DigestStart, "second file line");
-  FeedQuestionLine("first file line");
-  CheckQuestionFileDigest(DigestText(DigestAddLine(DigestStart, "first file line")), "DODUVID.hft");
-  FeedQuestionLine("second file line");
-  CheckQuestionFileDigest(DigestText(digest), "DODUVID.hfe");
+TEST_F(IntegrityTest, TheFirstFileAtFaultInLevelOrderIsNamed) {
+  QuestionBankData bank = BankOfDigests({"line"});
+  bank.fileDigests[4].computed = DigestStart;
+  bank.fileDigests[3].recorded.clear();
+  CheckQuestionFileDigests(bank);
   TestIntegrityCheck();
-  EXPECT_TRUE(RunVerified());
+  EXPECT_EQ(UnverifiedReason(), "The secret words are withheld: DODUVID.hfm carries no check digest.");
 }
 
 }  // namespace

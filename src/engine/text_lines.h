@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/integrity.h"
+#include "engine/integrity.h"
 #include "console/text_length.h"
 
 // One blank, the text, a line end; the text also feeds the integrity check.

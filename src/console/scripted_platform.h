@@ -1,13 +1,15 @@
-// The test backend: keys come from a script, time is virtual (a wait
-// advances the clock at once and is recorded), and the screen model is
-// there to be read back.
+// The test platform: keys come from a script, time is virtual (a wait
+// advances the clock at once and is recorded), files can be held in memory,
+// and the screen model is there to be read back.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,17 +36,21 @@ class ScriptedPlatform : public Platform {
   // key a student would press at that moment, or throw ScriptExhausted to
   // stop a game that would otherwise run for ever.
   void WatchKeyChecks(std::function<void()> watcher) { watcher_ = std::move(watcher); }
-  // The places the run's data files are looked for in, in order, with any
-  // choice made before forgotten; until this is called, only the current
-  // directory.
-  void UseDataDirectories(std::vector<std::string> places);
+  // A file held in memory at the path, read and appended to there; a path
+  // not held is left to the real file system, so a test can still read
+  // files made on disk, or a FIFO in a file's place.
+  void PutFile(const std::string& path, std::string bytes);
+  // What a file held in memory holds now; nothing when none is held at the path.
+  std::optional<std::string> FileHeld(const std::string& path) const;
 
   void Present(Screen& screen) override;
   bool KeyWaiting() override;
   std::uint8_t ReadKey() override;
   void Wait(int milliseconds) override;
   std::uint64_t ClockSeed() override;
-  const DataDirectory& DataDirectoryHoldingAnyOf(const std::vector<std::string>& markers) override;
+  RegularFileRead ReadFile(const std::string& path, std::size_t maxBytes, std::optional<char> stopByte) override;
+  std::optional<bool> Exists(const std::string& path) override;
+  int AppendToFile(const std::string& path, std::string_view bytes) override;
 
   // The waits since the last ClearWaits in order, in milliseconds: all of
   // them up to 2 x WaitLogKept; past that the older ones go, at least the
@@ -64,6 +70,5 @@ class ScriptedPlatform : public Platform {
   std::uint64_t virtualMillis_ = 0;
   std::uint64_t seedCalls_ = 0;
   int bells_ = 0;
-  std::vector<std::string> dataPlaces_{""};
-  std::optional<DataDirectory> dataDirectory_;  // chosen on the first call, kept for the run
+  std::map<std::string, std::string> files_;  // by path
 };

@@ -1,4 +1,4 @@
-#include "console/data_places.h"
+#include "bank/install_places.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,7 +36,7 @@ std::vector<std::string> DataPlacesFor(const fs::path& executable) {
 
 }  // namespace
 
-std::vector<std::string> ProgramDataPlaces() {
+std::vector<std::string> ProgramBankPlaces() {
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
   return DataPlacesFor(error ? fs::path() : executable);

@@ -3,9 +3,9 @@
 // check never stops the drill; it marks the run unverified, and the end of
 // the run then withholds the secret words.
 //
-// It sits low so that the line writers and the question loader can feed it;
-// the tables of built-in texts belong to the screens above, so each is handed
-// to it at start-up with the digest it had when the program was compiled.
+// The tables of built-in texts belong to the screens, so each is handed to
+// it at start-up with the digest it had when the program was compiled; the
+// question files' digests come from the bank as the loader found them.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_digest.h"
+#include "bank/line_digest.h"
+#include "bank/question_bank.h"
 
 // One table of the program's own texts and its compile-time digest. Tables
 // stay known for the whole process (a reset keeps them); one handed over
@@ -29,12 +30,9 @@ void RegisterBuiltInTexts() {
 void ResetIntegrityCheck();
 // Every line written by WriteTextLine: it must be one of the registered texts.
 void FeedIntegrityCheck(std::string_view builtInText);
-// Every line read from a question file, in order, for that file's digest.
-void FeedQuestionLine(std::string_view line);
-// At a question file's end group: compares the digest of the lines fed
-// since the last call with the one the file records (its end group's
-// first line), then starts a new file.
-void CheckQuestionFileDigest(std::string_view recordedDigest, const std::string& fileName);
+// Compares what each loaded question file's lines digest to with what the
+// file records, level by level.
+void CheckQuestionFileDigests(const QuestionBankData& bank);
 // Re-digests every registered table as it stands in memory against its
 // compile-time digest, and takes in any failure found since the last test.
 void TestIntegrityCheck();

@@ -1,7 +1,9 @@
-#include "console/integrity.h"
+#include "engine/integrity.h"
 
 #include <algorithm>
 #include <vector>
+
+#include "bank/bank_format.h"
 
 namespace {
 
@@ -32,9 +34,8 @@ bool IsBuiltInText(std::string_view text) {
   });
 }
 
-std::string failure;                // why the run is unverified; empty while it is verified
-std::string pendingFailure;         // found while feeding, taken in at the next test
-std::uint64_t fileDigest = DigestStart;  // of the question file being read
+std::string failure;         // why the run is unverified; empty while it is verified
+std::string pendingFailure;  // found while feeding, taken in at the next test
 
 void Fail(std::string& slot, const std::string& reason) {
   if (slot.empty()) slot = reason;
@@ -51,24 +52,25 @@ void RegisterBuiltInTexts(std::span<const std::string_view> texts, std::uint64_t
 void ResetIntegrityCheck() {
   failure.clear();
   pendingFailure.clear();
-  fileDigest = DigestStart;
 }
 
 void FeedIntegrityCheck(std::string_view builtInText) {
   if (!IsBuiltInText(builtInText)) Fail(pendingFailure, "the program's own texts have been changed");
 }
 
-void FeedQuestionLine(std::string_view line) { fileDigest = DigestAddLine(fileDigest, line); }
-
-void CheckQuestionFileDigest(std::string_view recordedDigest, const std::string& fileName) {
-  if (recordedDigest.size() != 16 ||
-      !std::all_of(recordedDigest.begin(), recordedDigest.end(),
-                   [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); })) {
-    Fail(pendingFailure, fileName + " carries no check digest");
-  } else if (recordedDigest != DigestText(fileDigest)) {
-    Fail(pendingFailure, fileName + " has been changed");
+void CheckQuestionFileDigests(const QuestionBankData& bank) {
+  for (int level = 1; level <= LevelCount; ++level) {
+    const QuestionFileDigest& digest = bank.fileDigests[static_cast<std::size_t>(level)];
+    const std::string fileName = BankFileNames[static_cast<std::size_t>(level)];
+    const std::string_view recorded = digest.recorded;
+    if (recorded.size() != DigestTextLength || !std::all_of(recorded.begin(), recorded.end(), [](char c) {
+          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        })) {
+      Fail(pendingFailure, fileName + " carries no check digest");
+    } else if (recorded != DigestText(digest.computed)) {
+      Fail(pendingFailure, fileName + " has been changed");
+    }
   }
-  fileDigest = DigestStart;
 }
 
 void TestIntegrityCheck() {

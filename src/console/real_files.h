@@ -1,0 +1,18 @@
+// The file system as the real platform sees it, besides reading
+// (regular_file.h): whether a path names anything, and appending to a file
+// that other programs may append to at the same time.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whether anything is at the path, following links; no answer when the
+// file system cannot tell (a directory that may not be searched).
+std::optional<bool> PathExists(const std::string& path);
+
+// Appends the bytes with one write to the file opened for appending
+// (made with mode 0666 less the umask when it is not there): the kernel
+// puts each write at the end whole, so appenders never overwrite or split
+// each other's lines. 0, or the errno of the failure; a short write is EIO.
+int AppendToFile(const std::string& path, std::string_view bytes);

@@ -1,0 +1,15 @@
+// Loading the bank at start-up: the progress of the question files on the
+// screen, and a fault in any file ends the run with its message.
+#pragma once
+
+#include <optional>
+
+#include "bank/bank_fault.h"
+
+// Ends the run with the fault's exit code and "drillrun: " before its text.
+[[noreturn]] void EndWithBankFault(const BankFault& fault);
+
+void LoadDecodeTableOrEnd();
+// "Please wait...", then "Loading n..." as each level's file is read, kept
+// in sight while a slow file loads; a bell and the progress wiped at the end.
+void LoadQuestionFilesOrEnd();

@@ -1,0 +1,76 @@
+// Where the bank is read from: the first of the places that holds any of
+// the five files, kept for the run. The first place stands for the current
+// directory, the second for the installed bank.
+#include "bank/bank_directory.h"
+
+#include <filesystem>
+#include <string>
+
+#include "bank/bank_format.h"
+#include "bank/question_bank.h"
+#include "fixture_bank.h"
+#include "scripted_console.h"
+#include "shell/bank_loading.h"
+#include "temp_directory.h"
+
+namespace {
+
+const std::filesystem::path FixtureData = FIXTURE_DATA_DIR;
+
+void LoadTheBank() {
+  LoadDecodeTableOrEnd();
+  LoadQuestionFilesOrEnd();
+}
+
+using BankDirectoryTest = ScriptedConsoleTest;
+
+TEST_F(BankDirectoryTest, TheFirstPlaceHoldingABankFileIsKeptForTheRun) {
+  keys.PutFile("second/DODUVID.hfh", "");
+  UseBankPlaces({"first", "second"});
+  EXPECT_EQ(BankFilePath("DODUVID.hfm"), "second/DODUVID.hfm");
+  // One run never mixes two banks, even when the files move under it.
+  keys.PutFile("first/DODUVID.hfh", "");
+  EXPECT_EQ(BankFilePath(DecodeTableFileName), "second/decodesq");
+}
+
+TEST_F(BankDirectoryTest, AWholeBankInTheCurrentDirectoryIsTheOneRead) {
+  PutBankFilesFrom(keys, FIXTURE_DATA_DIR);
+  UseBankPlaces({"", BANK_DATA_DIR});
+  LoadTheBank();
+  EXPECT_EQ(BankFilePath(DecodeTableFileName), DecodeTableFileName);
+}
+
+TEST_F(BankDirectoryTest, ACurrentDirectoryWithNoBankFileFallsBackToTheInstalledBank) {
+  keys.PutFile("notes.txt", "not a bank file");
+  UseBankPlaces({"", BANK_DATA_DIR});
+  LoadTheBank();
+  EXPECT_EQ(BankFilePath(DecodeTableFileName), std::string(BANK_DATA_DIR) + "/decodesq");
+  for (int level = 1; level <= LevelCount; ++level) EXPECT_GT(QuestionBank.questionCount[level], 0);
+}
+
+// A teacher's bank with one file forgotten is reported, never completed
+// from the installed bank, whichever file it is.
+TEST_F(BankDirectoryTest, ABankWithOneFileMissingEndsTheRunWithError2NamingItAndThatPlace) {
+  for (const char* missing : BankFileNames) {
+    SCOPED_TRACE(missing);
+    ScriptedPlatform platform;
+    InstallPlatform(platform);
+    for (const char* name : BankFileNames) {
+      if (name != missing) platform.PutFile(std::string("mine/") + name, ReadFile(FixtureData / name));
+    }
+    UseBankPlaces({"mine", BANK_DATA_DIR});
+    const ProgramEnd end = RunToProgramEnd(LoadTheBank);
+    EXPECT_EQ(end.exitCode, 2);
+    EXPECT_EQ(end.message, "drillrun: cannot find \"" + std::string(missing) + "\" in mine (I/O error 2)");
+  }
+}
+
+TEST_F(BankDirectoryTest, ABankFoundNowhereEndsTheRunWithError2NamingTheFileAndEveryPlace) {
+  UseBankPlaces({"", "first", "second"});
+  const ProgramEnd end = RunToProgramEnd(LoadDecodeTableOrEnd);
+  EXPECT_EQ(end.exitCode, 2);
+  EXPECT_EQ(end.message, "drillrun: cannot find \"decodesq\" (I/O error 2) in any of:\n"
+                         "  the current directory\n  first\n  second");
+}
+
+}  // namespace
