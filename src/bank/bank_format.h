@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/text_length.h"
@@ -16,6 +17,14 @@ constexpr int BankFileCount = 5;
 constexpr std::array<const char*, BankFileCount> BankFileNames = {"decodesq", "DODUVID.hft", "DODUVID.hfe",
                                                                   "DODUVID.hfm", "DODUVID.hfh"};
 constexpr const char* DecodeTableFileName = BankFileNames[0];
+// The five as the help texts name them: "decodesq" and DODUVID.hft, .hfe, .hfm, .hfh.
+inline std::string BankFilesInWords() {
+  std::string words = std::string("\"") + DecodeTableFileName + "\" and " + BankFileNames[1];
+  const std::string_view first = BankFileNames[1];
+  const std::size_t stem = first.find('.');
+  for (std::size_t k = 2; k < BankFileNames.size(); ++k) words += std::string(", ") + (BankFileNames[k] + stem);
+  return words;
+}
 // Every line of them ends so; the reader needs only the carriage return.
 constexpr std::string_view LineEnd = "\r\n";
 
@@ -37,6 +46,9 @@ constexpr EscapeSequence ReversedEscapeMarker = {EscapeMarker[0], EscapeMarker[5
 // "@" in a decoded text removes itself and the 19 characters after it.
 constexpr char CutMarker = '@';
 constexpr std::size_t CutLength = 20;
+
+// Z in a laid-out text ends a line; a digit after it indents the next.
+constexpr char LineBreakMark = 'Z';
 
 // ---- a question file
 // Five lines a question; a group whose fifth line starts with the mark ends the file.

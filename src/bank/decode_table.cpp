@@ -88,7 +88,8 @@ BankResult<DecodeTree> ReadDecodeTable(DosTextFile& file) {
     tree[static_cast<std::size_t>(*node)] = static_cast<std::uint8_t>(*code & 0xFF);
   }
   if (!HasReachableLeaf(tree)) {
-    return MalformedFile(file.Path(), countLine, "no entry is a leaf a code can reach (code 96 is inner)");
+    return MalformedFile(file.Path(), countLine,
+                         "no entry is a leaf a code can reach (code " + std::to_string(InnerNode) + " is inner)");
   }
   return tree;
 }

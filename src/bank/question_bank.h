@@ -38,6 +38,9 @@ struct QuestionBankData {
 };
 
 extern QuestionBankData QuestionBank;
+// The short names of levels 1 to 4, which the bank's sources go by.
+constexpr std::array<const char*, LevelCount> LevelShortNames = {"tri", "eas", "med", "har"};
+// Each level's short name by level number (index 0 unused), set when the bank loads.
 extern std::array<std::string, LevelCount + 1> LevelName;
 
 // Question number (1-based) of a level (1..4).

@@ -68,8 +68,8 @@ std::optional<BankFault> LoadLevel(int level) {
 }  // namespace
 
 std::optional<BankFault> LoadQuestionFiles(const LoadingProgress& progress) {
-  LevelName = {"", "tri", "eas", "med", "har"};
   for (int level = 1; level <= LevelCount; ++level) {
+    LevelName[static_cast<std::size_t>(level)] = LevelShortNames[static_cast<std::size_t>(level - 1)];
     progress(level);
     if (std::optional<BankFault> fault = LoadLevel(level)) return fault;
   }

@@ -9,6 +9,9 @@
 inline constexpr std::string_view ProgramTitle =
     "*         ***       Zezurev Izararovovur          ***          *";
 
+// The release the title and the release screen both name.
+inline constexpr std::string_view ReleaseNote = "1/24/92 Friday release";
+
 // Writes the screen from the cursor down in the current colours (the caller has cleared it).
 void ShowReleaseScreen();
 // Hands the screen's texts to the integrity check (start-up).

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/integrity.h"
 #include "console/text_length.h"
+#include "engine/integrity.h"
 
 // One blank, the text, a line end; the text also feeds the integrity check.
 void WriteTextLine(const std::string& text);
@@ -52,6 +52,19 @@ constexpr bool FitsLineWidth(const ScreenLine& line) {
   return LeadInWidth(line.writer) + line.text.size() <= LineWidth;
 }
 constexpr bool FitsAsTextLine(std::string_view text) { return FitsLineWidth({LineWriter::TextLine, text}); }
+
+// Constant pieces joined at compile time into one text that lives as long
+// as the program, so that a fact written once (the release date) can stand
+// in the texts of several screens and still be digested when compiled.
+template <const std::string_view&... Pieces>
+inline constexpr auto JoinedChars = [] {
+  std::array<char, (Pieces.size() + ...)> chars{};
+  auto out = chars.begin();
+  ((out = std::copy(Pieces.begin(), Pieces.end(), out)), ...);
+  return chars;
+}();
+template <const std::string_view&... Pieces>
+inline constexpr std::string_view JoinedText{JoinedChars<Pieces...>.data(), JoinedChars<Pieces...>.size()};
 
 // Hands the integrity check the texts of a constant table of lines, with
 // their digest taken when the program is compiled. A line too wide for the

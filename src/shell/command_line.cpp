@@ -1,14 +1,17 @@
 #include "shell/command_line.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
+
+#include "bank/bank_format.h"
 
 namespace {
 
 // The conventional code for a command used the wrong way (sysexits' EX_USAGE).
 constexpr int UsageError = 64;
 
-constexpr const char* Usage =
+constexpr const char* UsageTop =
     "usage: drillrun [--help | --version]\n"
     "\n"
     "A self-adjusting drill in digital electronics, logic and computer design\n"
@@ -27,7 +30,10 @@ constexpr const char* Usage =
     "  Ctrl-C          ends the run at once, also on a terminal that is\n"
     "                  smaller than 80 x 25\n"
     "\n"
-    "Data files (\"decodesq\" and DODUVID.hft, .hfe, .hfm, .hfh) are read from\n"
+    "Data files (";
+
+constexpr const char* UsageBottom =
+    ") are read from\n"
     "  1. the current directory, as soon as it holds any of the five (one\n"
     "     missing there then ends the run, naming it);\n"
     "  2. otherwise the installed bank: the program's own directory, then\n"
@@ -59,6 +65,11 @@ constexpr const char* Usage =
     "\n"
     "More in drillrun(6); bankpack(1) packs a question bank of your own.\n";
 
+// The five file names come from the format, so the help names what is read.
+std::string UsageText() {
+  return std::string(UsageTop) + BankFilesInWords() + UsageBottom;
+}
+
 // Output that could not be written (a full disk, a closed pipe) is a failure.
 int Written(int exitCode) {
   if (std::fflush(stdout) == 0) return exitCode;
@@ -72,7 +83,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
   if (argc <= 1) return std::nullopt;
   const std::string_view first = argv[1];
   if (argc == 2 && first == "--help") {
-    std::fputs(Usage, stdout);
+    std::fputs(UsageText().c_str(), stdout);
     return Written(0);
   }
   if (argc == 2 && first == "--version") {
@@ -81,6 +92,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
   }
   // After a lone option it is the second argument that is out of place.
   const bool firstIsAnOption = first == "--help" || first == "--version";
-  std::fprintf(stderr, "drillrun: unexpected argument \"%s\"\n\n%s", argv[firstIsAnOption ? 2 : 1], Usage);
+  std::fprintf(stderr, "drillrun: unexpected argument \"%s\"\n\n%s", argv[firstIsAnOption ? 2 : 1],
+               UsageText().c_str());
   return UsageError;
 }

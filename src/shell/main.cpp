@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <string>
 
 #include "bank/bank_directory.h"
 #include "bank/install_places.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     } catch (const ProgramEnd& programEnd) {
       end = programEnd;
     } catch (const std::bad_alloc&) {
-      end = {OutOfMemory, "drillrun: out of memory (error 203)"};
+      end = {OutOfMemory, "drillrun: out of memory (error " + std::to_string(OutOfMemory) + ")"};
     } catch (const std::exception& error) {
       // Never expected; caught so the terminal is still given back.
       end = {EXIT_FAILURE, std::string("drillrun: internal error: ") + error.what()};

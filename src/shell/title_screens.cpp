@@ -1,16 +1,19 @@
 #include "shell/title_screens.h"
 
 #include <array>
+#include <string_view>
 
 #include "console/console.h"
-#include "engine/text_lines.h"
 #include "engine/release_screen.h"
+#include "engine/text_lines.h"
 
 namespace {
+constexpr std::string_view ReleaseNoteIndent = "                         ";
+
 constexpr std::array<ScreenLine, 23> TitleScreenLines = {{
     {LineWriter::Banner, ProgramTitle},
     {LineWriter::Empty, ""},
-    {LineWriter::Banner, "                         1/24/92 Friday release"},
+    {LineWriter::Banner, JoinedText<ReleaseNoteIndent, ReleaseNote>},
     {LineWriter::Empty, ""},
     {LineWriter::Banner, "  It`s important to know this Zezurev Izararovovur exercise has"},
     {LineWriter::Empty, ""},

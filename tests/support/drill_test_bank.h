@@ -18,8 +18,8 @@ inline void InstallIdentityDecodeTable() { DecodeTable = DecodeTreeOf(IdentityCo
 // Level l gets counts[l] questions; question n of level l reads "question l.n",
 // its answers "right l.n", "wrong l.n a", "wrong l.n b" and its hint "hint l.n".
 inline void InstallMemoryBank(const std::array<int, 5>& counts) {
-  LevelName = {"", "tri", "eas", "med", "har"};
   for (int level = 1; level <= LevelCount; ++level) {
+    LevelName[static_cast<std::size_t>(level)] = LevelShortNames[static_cast<std::size_t>(level - 1)];
     auto& records = QuestionBank.records[static_cast<std::size_t>(level)];
     records.clear();
     for (int n = 1; n <= counts[static_cast<std::size_t>(level)]; ++n) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "bank/bank_format.h"
 #include "bankpack/bank_text.h"
 #include "bankpack/screen_fit.h"
 
@@ -58,7 +59,7 @@ std::string Lower(std::string text) {
 std::string Plain(const std::string& text) {
   std::string plain;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != 'Z') {
+    if (text[i] != LineBreakMark) {
       plain.push_back(text[i]);
       continue;
     }

@@ -9,11 +9,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, LevelCount> ShortNames = {"tri", "eas", "med", "har"};
 constexpr std::array<const char*, LevelCount> LongNames = {"trivial", "easy", "medium", "hard"};
 
 std::string LevelLabel(int level) {
-  return "level " + std::to_string(level) + " (" + ShortNames[level - 1] + ")";
+  return "level " + std::to_string(level) + " (" + LevelShortNames[level - 1] + ")";
 }
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
@@ -26,7 +25,7 @@ std::string TwoLevels(const std::string& path) {
 int LevelOfWord(std::string word) {
   std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
   for (int level = 1; level <= LevelCount; ++level) {
-    if (word == ShortNames[level - 1] || word == LongNames[level - 1]) return level;
+    if (word == LevelShortNames[level - 1] || word == LongNames[level - 1]) return level;
   }
   return 0;
 }
@@ -75,7 +74,7 @@ LevelSources FromFolder(const std::string& folder) {
 
 }  // namespace
 
-const char* LevelShortName(int level) { return ShortNames[level - 1]; }
+const char* LevelShortName(int level) { return LevelShortNames[level - 1]; }
 
 int LevelNamedBy(const std::string& path) {
   const std::string name = fs::path(path).filename().string();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bank/bank_format.h"
 #include "bankpack/bank_packer.h"
 #include "bankpack/bank_report.h"
 #include "bankpack/format_guide.h"
@@ -22,11 +23,13 @@ constexpr const char* Usage =
     "       bankpack --check [--report] tri.txt eas.txt med.txt har.txt | FOLDER\n"
     "       bankpack --unpack DIR --out FOLDER";
 
-constexpr const char* HelpAbout =
-    "Packs a question bank written as plain text into the five files the drill\n"
-    "reads: \"decodesq\" and DODUVID.hft, .hfe, .hfm, .hfh; checks such a bank\n"
-    "without packing it; or unpacks a packed bank back into plain text.\n"
-    "FORMAT.md describes how to write the sources:\n";
+// The five file names come from the format, so the help names what is written.
+std::string HelpAbout() {
+  return "Packs a question bank written as plain text into the five files the drill\n"
+         "reads: " + BankFilesInWords() + "; checks such a bank\n"
+         "without packing it; or unpacks a packed bank back into plain text.\n"
+         "FORMAT.md describes how to write the sources:\n";
+}
 
 constexpr const char* HelpDetails =
     "\n"
@@ -159,7 +162,7 @@ int main(int argc, char** argv) {
     };
     std::optional<std::string> problem;
     if (argument == "--help" || argument == "-h") {
-      std::printf("%s\n\n%s  %s\n%s", Usage, HelpAbout, FormatGuideLocation().c_str(), HelpDetails);
+      std::printf("%s\n\n%s  %s\n%s", Usage, HelpAbout().c_str(), FormatGuideLocation().c_str(), HelpDetails);
       return ExitPacked;
     }
     if (argument == "--version") {

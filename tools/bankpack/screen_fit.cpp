@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bank/bank_format.h"
+
 int ScreenLines(const std::string& text, int firstLineIndent) {
   int lines = 0;
   int width = firstLineIndent;
@@ -11,7 +13,7 @@ int ScreenLines(const std::string& text, int firstLineIndent) {
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
     // Every Z of a packed text is a line break followed by its indentation digit.
-    if (text[i] == 'Z' && i + 1 < text.size()) {
+    if (text[i] == LineBreakMark && i + 1 < text.size()) {
       endLine();
       width = 2 * (text[++i] - '0');
     } else {

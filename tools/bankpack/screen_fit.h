@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "bank/text_layout.h"
 #include "bankpack/diagnostic.h"
 #include "bankpack/source_parser.h"
 
 constexpr int ScreenLineWidth = 78;
 constexpr int MaxTextScreenLines = 3;
 constexpr std::size_t MaxAnswerLength = 70;
-// The hint's first line starts at column 11 after an answer.
-constexpr int HintFirstLineIndent = 10;
+// The columns before the hint's first line after an answer.
+constexpr int HintFirstLineIndent = AfterAnswerHintColumn - 1 + static_cast<int>(AfterAnswerHintBlanks);
 
 // Screen lines a text with line-break markup takes when its lines wrap at
 // ScreenLineWidth and its first line starts `firstLineIndent` columns in.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "bank/bank_format.h"
 #include "bank/question_bank.h"
 #include "console/cp437_glyphs.h"
 #include "console/text_length.h"
@@ -54,12 +55,14 @@ std::string CodePointName(char32_t codePoint) {
 
 // Why a character cannot stand in a text, or nothing when it can.
 std::optional<std::string> CharacterFault(char32_t codePoint) {
-  if (codePoint == 'Z') {
+  if (codePoint == static_cast<unsigned char>(LineBreakMark)) {
     return std::string("a capital Z is not allowed: the drill takes it as a line break "
                        "(start a | line instead)");
   }
-  if (codePoint == '@') return std::string("\"@\" is not allowed in a text");
-  if (codePoint == '`') return std::string("the grave accent ` is not allowed in a text");
+  if (codePoint == static_cast<unsigned char>(CutMarker)) {
+    return "\"" + std::string(1, CutMarker) + "\" is not allowed in a text";
+  }
+  if (codePoint == InnerNode) return "the grave accent " + std::string(1, static_cast<char>(InnerNode)) + " is not allowed in a text";
   if (codePoint == '\t') return std::string("a tab is not allowed: use blanks");
   if (codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint <= 0x9F)) {
     return "control character " + CodePointName(codePoint) + " is not allowed";
@@ -86,7 +89,7 @@ std::optional<std::string> CharacterFault(char32_t codePoint) {
 std::string LineBreakMarkup(const std::string& line) {
   const std::size_t blanks = std::min(line.find_first_not_of(' '), line.size());
   const std::size_t depth = std::min<std::size_t>(blanks / 2, MaxIndentDigit);
-  std::string markup = "Z";
+  std::string markup(1, LineBreakMark);
   markup += static_cast<char>('0' + depth);
   markup += line.substr(2 * depth);
   return markup;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "bank/bank_format.h"
 #include "bank/dos_text_file.h"
 #include "bank/decode_line.h"
 #include "bank/decode_table.h"
@@ -27,7 +28,7 @@ bool LaidOut(int field) { return field == QuestionText || field == Hint; }
 std::vector<std::string> FieldLines(int field, const std::string& text) {
   std::vector<std::string> lines{std::string(1, FieldLetter(field)) + ": "};
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (LaidOut(field) && text[i] == 'Z') {
+    if (LaidOut(field) && text[i] == LineBreakMark) {
       lines.emplace_back("|");
       if (i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') {
         lines.back() += std::string(2 * static_cast<std::size_t>(text[++i] - '0'), ' ');

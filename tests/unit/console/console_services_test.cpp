@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "console/console.h"
+#include "console/scripted_platform.h"
 #include "scripted_console.h"
 
 namespace {
@@ -79,11 +82,24 @@ TEST_F(ConsoleServicesTest, RandomNumbersStayInRangeAndCoverIt) {
   EXPECT_EQ(RandomInt(0), 0);
 }
 
-TEST_F(ConsoleServicesTest, ReseedingTwiceInTheSameMomentStillGivesNewNumbers) {
-  ReseedRandom();
-  const int first = RandomInt(1 << 30);
-  ReseedRandom();
-  EXPECT_NE(RandomInt(1 << 30), first);
+// The generator is seeded from the platform's clock and from nothing else,
+// so the clock's value alone decides what the run draws.
+TEST_F(ConsoleServicesTest, TheRandomNumbersFollowThePlatformsClockSeed) {
+  struct FixedSeed : ScriptedPlatform {
+    std::uint64_t seed = 0;
+    std::uint64_t ClockSeed() override { return seed; }
+  } platform;
+  InstallPlatform(platform);
+  const auto draws = [&](std::uint64_t seed) {
+    platform.seed = seed;
+    ReseedRandom();
+    std::vector<int> drawn;
+    for (int k = 0; k < 8; ++k) drawn.push_back(RandomInt(1 << 30));
+    return drawn;
+  };
+  const std::vector<int> first = draws(42);
+  EXPECT_EQ(draws(42), first);
+  EXPECT_NE(draws(43), first);
 }
 
 TEST_F(ConsoleServicesTest, UpperCaseKeyChangesOnlyLetters) {
