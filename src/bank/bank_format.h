@@ -54,3 +54,7 @@ constexpr char LineBreakMark = 'Z';
 // Five lines a question; a group whose fifth line starts with the mark ends the file.
 constexpr std::size_t GroupLines = 5;
 constexpr const char* EndGroupMark = "/*";
+// The end group's lines the packer fills: the digest of the file's question
+// lines, then the digest of the "decodesq" it was packed with.
+constexpr std::size_t EndGroupQuestionDigestLine = 0;
+constexpr std::size_t EndGroupTableDigestLine = 1;

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "bank/bank_files.h"
+#include "bank/line_digest.h"
 
 DecodeTree DecodeTable{};
+std::uint64_t DecodeTableFileDigest = 0;
 
 namespace {
 
@@ -59,6 +61,7 @@ std::optional<BankFault> LoadDecodeTable() {
   BankResult<DecodeTree> tree = ReadDecodeTable(*file);
   if (!tree) return tree.Fault();
   DecodeTable = *tree;
+  DecodeTableFileDigest = DigestBytes(file->Bytes());
   return std::nullopt;
 }
 

@@ -16,6 +16,9 @@
 using DecodeTree = std::array<std::uint8_t, DecodeTableSize + 1>;
 
 extern DecodeTree DecodeTable;
+// The digest of the "decodesq" bytes DecodeTable was read from, which each
+// question file of the same pack records.
+extern std::uint64_t DecodeTableFileDigest;
 
 // The longest whole number the reader takes, a sign and ten digits, and its line end.
 constexpr std::size_t LongestNumberLine = 1 + (std::numeric_limits<std::int32_t>::digits10 + 1) + LineEnd.size();

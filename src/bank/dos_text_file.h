@@ -22,6 +22,8 @@ class DosTextFile {
   DosTextFile(std::string path, std::string bytes);
 
   const std::string& Path() const { return path_; }
+  // Every byte of the file as read, up to its first byte 26.
+  const std::string& Bytes() const { return bytes_; }
   bool AtEnd() const;
   // The line up to its carriage return (without it).
   std::string ReadLine();

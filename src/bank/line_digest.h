@@ -1,4 +1,5 @@
-// The digest of a question file's lines and of the program's own texts:
+// The digest of a question file's lines, of the decode table it goes with
+// and of the program's own texts:
 // 64-bit FNV-1a, written as 16 lower-case hex digits. The packer records it
 // in each question file, the loader computes it again and the integrity
 // check compares the two, so all three take it from here.
@@ -33,6 +34,10 @@ constexpr std::uint64_t DigestAddLine(std::uint64_t digest, std::string_view lin
   return DigestAdd(digest, line);
 }
 
+// A whole file's bytes: a question file records so the decode table it was
+// packed with, and the loader digests the "decodesq" it reads to compare.
+constexpr std::uint64_t DigestBytes(std::string_view bytes) { return DigestAdd(DigestStart, bytes); }
+
 // The lines of a table, in order; usable at compile time.
 constexpr std::uint64_t DigestLines(std::span<const std::string_view> lines) {
   std::uint64_t digest = DigestStart;
@@ -48,4 +53,13 @@ inline std::string DigestText(std::uint64_t digest) {
     digest >>= 4;
   }
   return text;
+}
+
+// Whether a line holds a digest as DigestText writes it.
+constexpr bool IsDigestText(std::string_view text) {
+  if (text.size() != DigestTextLength) return false;
+  for (char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
 }

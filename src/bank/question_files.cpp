@@ -1,6 +1,7 @@
 #include "bank/question_files.h"
 
 #include "bank/bank_files.h"
+#include "bank/decode_table.h"
 #include "bank/line_digest.h"
 
 namespace {
@@ -23,6 +24,24 @@ BankResult<QuestionGroup> ReadQuestionGroup(DosTextFile& file, std::size_t quest
     if (line.size() > MaxTextLength) line.resize(MaxTextLength);
   }
   return group;
+}
+
+std::optional<std::uint64_t> RecordedTableDigest(const QuestionGroup& endGroup) {
+  const std::string& recorded = endGroup[EndGroupTableDigestLine];
+  if (!IsDigestText(recorded)) return std::nullopt;
+  return std::stoull(recorded, nullptr, 16);
+}
+
+// A pack interrupted between its renames, or files copied together from two
+// banks, would decode every text with the wrong table. A file packed before
+// question files recorded their table has nothing there and is taken as it is.
+std::optional<BankFault> CheckPackedWith(std::uint64_t tableDigest, const DosTextFile& file, int endGroupLine,
+                                         const QuestionGroup& endGroup) {
+  const std::optional<std::uint64_t> recorded = RecordedTableDigest(endGroup);
+  if (!recorded || *recorded == tableDigest) return std::nullopt;
+  return MalformedFile(file.Path(), endGroupLine + static_cast<int>(EndGroupTableDigestLine),
+                       std::string("packed with another ") + DecodeTableFileName +
+                           ": the bank's files come from two packs");
 }
 
 bool IsEndGroup(const QuestionGroup& group) { return group[GroupLines - 1].starts_with(EndGroupMark); }
@@ -49,7 +68,8 @@ std::optional<BankFault> LoadLevel(int level) {
     BankResult<QuestionGroup> group = ReadQuestionGroup(*file, records.size());
     if (!group) return group.Fault();
     if (IsEndGroup(*group)) {
-      digest.recorded = (*group)[0];
+      digest.recorded = (*group)[EndGroupQuestionDigestLine];
+      if (auto fault = CheckPackedWith(DecodeTableFileDigest, *file, groupLine, *group)) return fault;
       break;
     }
     for (const std::string& line : *group) digest.computed = DigestAddLine(digest.computed, line);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,4 +31,11 @@ std::optional<BankFault> LoadQuestionFiles(const LoadingProgress& progress);
 using QuestionGroup = std::array<std::string, GroupLines>;
 BankResult<QuestionGroup> ReadQuestionGroup(DosTextFile& file, std::size_t questionsRead);
 bool IsEndGroup(const QuestionGroup& group);
+// The digest of the "decodesq" an end group says its file was packed with;
+// none in a file packed before files recorded it.
+std::optional<std::uint64_t> RecordedTableDigest(const QuestionGroup& endGroup);
+// A file whose end group (starting at endGroupLine) names another decode
+// table than the one of digest tableDigest is a fault: the bank mixes two packs.
+std::optional<BankFault> CheckPackedWith(std::uint64_t tableDigest, const DosTextFile& file, int endGroupLine,
+                                         const QuestionGroup& endGroup);
 QuestionRecord RecordOf(const QuestionGroup& group);

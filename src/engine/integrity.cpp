@@ -62,12 +62,9 @@ void CheckQuestionFileDigests(const QuestionBankData& bank) {
   for (int level = 1; level <= LevelCount; ++level) {
     const QuestionFileDigest& digest = bank.fileDigests[static_cast<std::size_t>(level)];
     const std::string fileName = BankFileNames[static_cast<std::size_t>(level)];
-    const std::string_view recorded = digest.recorded;
-    if (recorded.size() != DigestTextLength || !std::all_of(recorded.begin(), recorded.end(), [](char c) {
-          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-        })) {
+    if (!IsDigestText(digest.recorded)) {
       Fail(pendingFailure, fileName + " carries no check digest");
-    } else if (recorded != DigestText(digest.computed)) {
+    } else if (digest.recorded != DigestText(digest.computed)) {
       Fail(pendingFailure, fileName + " has been changed");
     }
   }

@@ -135,7 +135,7 @@ PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources) {
   result.code = encoded.code;
   result.files[0] = DecodeTableFileText(encoded.code);
   for (int level = 0; level < LevelCount; ++level) {
-    result.files[level + 1] = QuestionFileText(encoded.questions[level]);
+    result.files[level + 1] = QuestionFileText(encoded.questions[level], result.files[0]);
     result.questionCount[level + 1] = static_cast<int>(encoded.questions[level].size());
   }
   return result;

@@ -14,6 +14,7 @@
 #include "bankpack/bank_report.h"
 #include "bankpack/format_guide.h"
 #include "bankpack/level_names.h"
+#include "bankpack/pack_origins.h"
 #include "bankpack/unpack.h"
 
 namespace {
@@ -123,6 +124,11 @@ std::string CountsText(const PackedBank& bank) {
 int PackOrCheck(const Options& options) {
   const LevelSources sources = ResolveLevelSources(options.sources);
   if (sources.usageError) return UsageError(*sources.usageError);
+  if (!options.check) {
+    if (const std::optional<std::string> mixed = MixedPacksNote(*options.outputDirectory)) {
+      std::fprintf(stderr, "bankpack: %s; this pack replaces all five\n", mixed->c_str());
+    }
+  }
   const PackRun run = options.check ? CheckBankFiles(sources.paths)
                                     : PackBankFiles(sources.paths, *options.outputDirectory);
   PrintDiagnostics(run);

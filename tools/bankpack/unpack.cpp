@@ -9,10 +9,12 @@
 #include "bank/dos_text_file.h"
 #include "bank/decode_line.h"
 #include "bank/decode_table.h"
+#include "bank/line_digest.h"
 #include "bank/question_files.h"
 #include "bankpack/bank_packer.h"
 #include "bankpack/bank_text.h"
 #include "bankpack/level_names.h"
+#include "bankpack/pack_origins.h"
 
 namespace {
 
@@ -77,8 +79,8 @@ bool CutsText(const CutWatch& watch, const std::string& line) {
   return false;
 }
 
-std::optional<BankFault> ReadLevel(const DecodeTree& tree, const CutWatch& watch, int level, const fs::path& path,
-                                   PackedBankTexts& bank) {
+std::optional<BankFault> ReadLevel(const DecodeTree& tree, std::uint64_t tableDigest, const CutWatch& watch,
+                                   int level, const fs::path& path, PackedBankTexts& bank) {
   std::vector<QuestionTexts>& questions = bank.levels[level - 1];
   BankResult<DosTextFile> file = ReadDosTextFile(path.string(), MaxQuestionFileBytes);
   if (!file) return file.Fault();
@@ -86,7 +88,7 @@ std::optional<BankFault> ReadLevel(const DecodeTree& tree, const CutWatch& watch
     const int line = file->LineNumber();
     BankResult<QuestionGroup> group = ReadQuestionGroup(*file, questions.size());
     if (!group) return group.Fault();
-    if (IsEndGroup(*group)) return std::nullopt;
+    if (IsEndGroup(*group)) return CheckPackedWith(tableDigest, *file, line, *group);
     const QuestionRecord record = RecordOf(*group);
     const std::array<const std::string*, FieldCount> lines = {&record.questionText, &record.answers[0],
                                                               &record.answers[1], &record.answers[2], &record.hint};
@@ -209,7 +211,8 @@ std::optional<BankFault> ReadBankFiles(const std::string& directory, PackedBankT
   if (!tree) return tree.Fault();
   const CutWatch watch = WatchCuts(*tree);
   for (int level = 1; level <= LevelCount; ++level) {
-    if (auto fault = ReadLevel(*tree, watch, level, fs::path(directory) / BankFileNames[level], bank)) return fault;
+    const fs::path path = fs::path(directory) / BankFileNames[level];
+    if (auto fault = ReadLevel(*tree, DigestBytes(table->Bytes()), watch, level, path, bank)) return fault;
   }
   return std::nullopt;
 }
@@ -220,6 +223,7 @@ PackedBankTexts ReadPackedBank(const std::string& directory) {
   PackedBankTexts bank;
   if (const std::optional<BankFault> fault = ReadBankFiles(directory, bank)) {
     TakeFault(*fault, bank);
+    if (const std::optional<std::string> mixed = MixedPacksNote(directory)) bank.faults.push_back(*mixed);
   } else if (!bank.faults.empty()) {
     bank.exitCode = ExitSourceFaults;
   }
