@@ -127,7 +127,7 @@ PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources) {
     counts[static_cast<std::uint8_t>(CutMarker)] += static_cast<std::uint64_t>(encoded.linesNeedingCutMarker);
     encoded = EncodeBank(sources, levels, counts);
   }
-  diagnostics.faults.insert(diagnostics.faults.end(), encoded.faults.begin(), encoded.faults.end());
+  for (Diagnostic& fault : encoded.faults) diagnostics.Fault(fault.file, fault.line, std::move(fault.message));
   SortBySource(diagnostics.faults, sources);
   SortBySource(diagnostics.warnings, sources);
   if (!result.Packed()) return result;

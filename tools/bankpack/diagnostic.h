@@ -2,6 +2,9 @@
 // packing, and warnings, which do not. Each names the file and line.
 #pragma once
 
+#include <cstddef>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,15 +14,34 @@ struct Diagnostic {
   std::string message;
 };
 
-struct Diagnostics {
-  std::vector<Diagnostic> faults;
-  std::vector<Diagnostic> warnings;
+class Diagnostics {
+ public:
+  // Of each kind, the first this many a file are kept and the rest only
+  // counted, so a source of nothing but faulty lines costs bounded memory.
+  static constexpr std::size_t KeptPerFile = 100;
+  static constexpr std::size_t KeepAll = std::numeric_limits<std::size_t>::max();
+
+  explicit Diagnostics(std::size_t keptPerFile = KeptPerFile) : keptPerFile_(keptPerFile) {}
 
   void Fault(const std::string& file, int line, std::string message);
   void Warning(const std::string& file, int line, std::string message);
+
+  std::vector<Diagnostic> faults;    // in the order found, at most keptPerFile a file
+  std::vector<Diagnostic> warnings;  // the same
+  std::map<std::string, std::size_t> faultsLeftOut;    // by file: those found beyond the ones kept
+  std::map<std::string, std::size_t> warningsLeftOut;  // the same
+
+  // Every fault found, kept or not.
+  std::size_t FaultCount() const;
+
+ private:
+  std::size_t keptPerFile_;
+  std::map<std::string, std::size_t> faultsKept_, warningsKept_;  // by file
 };
 
 // "file:line: message"
 std::string FormatFault(const Diagnostic& fault);
 // "file:line: warning: message"
 std::string FormatWarning(const Diagnostic& warning);
+// "file: and 12 more faults not shown" (or warnings)
+std::string LeftOutText(const std::string& file, std::size_t count, const char* kind);

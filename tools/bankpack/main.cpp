@@ -105,12 +105,17 @@ std::optional<std::string> ModeProblem(const Options& options) {
 
 void PrintDiagnostics(const PackRun& run) {
   for (const std::string& error : run.ioErrors) std::fprintf(stderr, "bankpack: %s\n", error.c_str());
-  for (const Diagnostic& fault : run.bank.diagnostics.faults) std::fprintf(stderr, "%s\n", FormatFault(fault).c_str());
-  for (const Diagnostic& warning : run.bank.diagnostics.warnings) {
-    std::fprintf(stderr, "%s\n", FormatWarning(warning).c_str());
+  const Diagnostics& diagnostics = run.bank.diagnostics;
+  for (const Diagnostic& fault : diagnostics.faults) std::fprintf(stderr, "%s\n", FormatFault(fault).c_str());
+  for (const auto& [file, count] : diagnostics.faultsLeftOut) {
+    std::fprintf(stderr, "%s\n", LeftOutText(file, count, "faults").c_str());
+  }
+  for (const Diagnostic& warning : diagnostics.warnings) std::fprintf(stderr, "%s\n", FormatWarning(warning).c_str());
+  for (const auto& [file, count] : diagnostics.warningsLeftOut) {
+    std::fprintf(stderr, "%s\n", LeftOutText(file, count, "warnings").c_str());
   }
   if (run.exitCode == ExitSourceFaults) {
-    const std::size_t count = run.bank.diagnostics.faults.size();
+    const std::size_t count = diagnostics.FaultCount();
     std::fprintf(stderr, "bankpack: %zu fault%s; nothing written\n", count, count == 1 ? "" : "s");
   }
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -89,6 +90,11 @@ std::optional<BankFault> ReadLevel(const DecodeTree& tree, std::uint64_t tableDi
     BankResult<QuestionGroup> group = ReadQuestionGroup(*file, questions.size());
     if (!group) return group.Fault();
     if (IsEndGroup(*group)) return CheckPackedWith(tableDigest, *file, line, *group);
+    // As the drill's loader does: a file of endless tiny groups is refused, not unpacked for ever.
+    if (questions.size() == MaxQuestionsPerLevel) {
+      return MalformedFile(file->Path(), line,
+                           "question " + std::to_string(MaxQuestionsPerLevel + 1) + " is one more than a level holds");
+    }
     const QuestionRecord record = RecordOf(*group);
     const std::array<const std::string*, FieldCount> lines = {&record.questionText, &record.answers[0],
                                                               &record.answers[1], &record.answers[2], &record.hint};
@@ -136,14 +142,22 @@ WrittenLevel WriteLevel(int level, const std::vector<QuestionTexts>& questions) 
   return written;
 }
 
+// The first fault of each line, so each field looks up its own at once.
+using FaultsByLine = std::map<int, const std::string*>;
+
+FaultsByLine FirstFaultByLine(const Diagnostics& diagnostics) {
+  FaultsByLine byLine;
+  for (const Diagnostic& fault : diagnostics.faults) byLine.emplace(fault.line, &fault.message);
+  return byLine;
+}
+
 // Why a field of the written source does not read back as its text, or
 // nothing when it does: the packer's own fault, or a line break that the
 // source can only write in its own form.
-std::optional<std::string> Inexact(const Diagnostics& diagnostics, int firstLine, int endLine,
-                                   const SourceText& parsed, const std::string& text) {
-  for (const Diagnostic& fault : diagnostics.faults) {
-    if (fault.line >= firstLine && fault.line < endLine) return fault.message;
-  }
+std::optional<std::string> Inexact(const FaultsByLine& faults, int firstLine, int endLine, const SourceText& parsed,
+                                   const std::string& text) {
+  const auto fault = faults.lower_bound(firstLine);
+  if (fault != faults.end() && fault->first < endLine) return *fault->second;
   if (parsed.text != text) return std::string("its line breaks are written as | lines, which show the same");
   return std::nullopt;
 }
@@ -153,8 +167,10 @@ std::optional<std::string> Inexact(const Diagnostics& diagnostics, int firstLine
 std::string LevelSourceText(int level, const std::vector<QuestionTexts>& questions, const std::string& file,
                             std::vector<std::string>& warnings) {
   const WrittenLevel written = WriteLevel(level, questions);
-  Diagnostics diagnostics;
+  // Every fault is kept: each names why its own field cannot be written exactly.
+  Diagnostics diagnostics(Diagnostics::KeepAll);
   const std::vector<SourceQuestion> parsed = ParseSource({file, written.source}, diagnostics);
+  const FaultsByLine faults = FirstFaultByLine(diagnostics);
   if (questions.empty()) {
     warnings.push_back(LineMessage(file, 1, "warning: level " + std::to_string(level) +
                                                 " holds no questions; packing needs at least one"));
@@ -163,7 +179,7 @@ std::string LevelSourceText(int level, const std::vector<QuestionTexts>& questio
     const std::array<int, FieldCount + 1>& lines = written.fieldLines[n];
     for (int field = 0; field < FieldCount; ++field) {
       const std::optional<std::string> why =
-          Inexact(diagnostics, lines[field], lines[field + 1], parsed[n].fields[field], questions[n][field]);
+          Inexact(faults, lines[field], lines[field + 1], parsed[n].fields[field], questions[n][field]);
       if (!why) continue;
       warnings.push_back(LineMessage(file, lines[field],
                                      "warning: level " + std::to_string(level) + " question " + std::to_string(n + 1) +
