@@ -125,7 +125,6 @@ bool PlayBomberQuestion() {
 }
 
 void EndBomberQuestion() {
-  SetCorrectDigit();
   DrillState.answerCorrect = Bomber.hitDigit == CorrectDigit;
   if (DrillState.answerCorrect) ShowHitExplosion(Bomber.hitColumn, Bomber.hitRow);
   ShowHintAfterAnswer();

@@ -29,7 +29,6 @@ void DrawQuestionScreen() {
 }
 
 void AnswerWithDigit(int digit) {
-  SetCorrectDigit();
   DrillState.answerCorrect = digit == CorrectDigit;
   ShowHintAfterAnswer();
   JudgeAnswer();

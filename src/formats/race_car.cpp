@@ -142,7 +142,6 @@ void RaceStep() {
 
 void RunRace(std::uint8_t startKey) {
   DrillState.answerCorrect = false;
-  SetCorrectDigit();
   ClearScreen();
   Race = RaceValues{StartColumn, StartColumn, startKey, 1.0 / 60, GameSpeedDelay(400.0, 4), false};
   MoveCursor(StartColumn, CarRow);

@@ -72,7 +72,6 @@ void FireTorpedo() {
   }
   Submarine.rowHoldsCorrectAnswer = false;
   if (Submarine.rowHoldsAnswer) {
-    SetCorrectDigit();
     if (Submarine.answerRow[CorrectDigit] == Submarine.torpedoRow) {
       Submarine.rowHoldsCorrectAnswer = true;
       // Only the first torpedo along an answer row counts for the judge.
