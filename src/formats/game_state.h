@@ -61,8 +61,6 @@ struct SubmarineValues {
   bool firstAttempt;
   // Last key read, upper-cased; tells the caller why an attack ended.
   std::uint8_t key;
-  // Screen row of displayed answer 1, 2, 3 (index 0 unused).
-  std::array<std::int16_t, 4> answerRow;
   // The attack being played: the hull's row and the torpedo's run.
   std::int16_t subRow;
   bool torpedoRunning;
