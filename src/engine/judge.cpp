@@ -99,7 +99,7 @@ void MoveLevel() {
 }
 }  // namespace
 
-void JudgeAnswer() {
+void JudgeAnswer(bool correct) {
   TestIntegrityCheck();
   auto& s = DrillState;
   s.previousLevel = s.currentLevel;
@@ -108,7 +108,7 @@ void JudgeAnswer() {
 
   s.totalAnswered += 1;
   s.recentAnswerWeight = 0.5 * s.recentAnswerWeight + 0.5;
-  if (s.answerCorrect) {
+  if (correct) {
     RecordRightAnswer(record, level);
   } else {
     RecordWrongAnswer(record, level);

@@ -41,7 +41,6 @@ void SetUpBomberScreen() {
   Bomber.stepDelay = static_cast<std::int16_t>(GameSpeedDelay(400.0, 4));
   DrawQuestionScreen(CurrentRecord(), BomberScreen);
   DrawBomberTerrain();
-  DrillState.answerCorrect = false;
   Bomber.hitMade = false;
   Bomber.falling = false;
 }
@@ -114,15 +113,15 @@ bool PlayBomberQuestion() {
 }
 
 void EndBomberQuestion() {
-  DrillState.answerCorrect = Bomber.hitDigit == CorrectDigit;
-  if (DrillState.answerCorrect) ShowHitExplosion(Bomber.hitColumn, Bomber.hitRow);
+  const bool correct = Bomber.hitDigit == CorrectDigit;
+  if (correct) ShowHitExplosion(Bomber.hitColumn, Bomber.hitRow);
   ShowHintAfterAnswer();
   EndLine();
   WriteText("Your response time was: ");
   WriteNumber(static_cast<long long>(100.0 / Bomber.stepDelay + 0.5));
   EndLine();
   EndLine();
-  JudgeAnswer();
+  JudgeAnswer(correct);
 }
 }  // namespace
 

@@ -16,9 +16,8 @@ constexpr std::array<std::string_view, 3> LinesBelow{"", "Please enter choice 1,
 constexpr QuestionScreen MultipleChoiceScreen{LinesAbove, LinesBelow, AnswerPlacement::Listed, AnswerOrdering::Shuffle};
 
 void AnswerWithDigit(int digit) {
-  DrillState.answerCorrect = digit == CorrectDigit;
   ShowHintAfterAnswer();
-  JudgeAnswer();
+  JudgeAnswer(digit == CorrectDigit);
 }
 }  // namespace
 

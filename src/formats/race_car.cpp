@@ -85,11 +85,10 @@ void ScrollTrack() {
 
 void Crash(std::uint8_t code) {
   Race.crashed = true;
-  DrillState.answerCorrect = false;
   const int column = Race.carColumn;
   // A message position left of column 1 is ignored: it then starts at the cursor.
   if (code - '0' == CorrectDigit) {
-    DrillState.answerCorrect = true;
+    Race.hitCorrectDigit = true;
     ShowHitExplosion(column, CarRow);
     MoveCursor(column - 10, CarRow);
     WriteText("*** RIGHT ANSWER ***");
@@ -128,9 +127,8 @@ void RaceStep() {
 }
 
 void RunRace(std::uint8_t startKey) {
-  DrillState.answerCorrect = false;
   ClearScreen();
-  Race = RaceValues{StartColumn, StartColumn, startKey, 1.0 / 60, GameSpeedDelay(400.0, 4), false};
+  Race = RaceValues{StartColumn, StartColumn, startKey, 1.0 / 60, GameSpeedDelay(400.0, 4), false, false};
   MoveCursor(StartColumn, CarRow);
   WriteChar(CarCharacter);
   while (!Race.crashed) RaceStep();
@@ -146,7 +144,7 @@ void RaceCarGame() {
     RunRace(startKey);
     DropWaitingKeys();
     ShowHintAfterAnswer();
-    JudgeAnswer();
+    JudgeAnswer(Race.hitCorrectDigit);
     DropWaitingKeys();
   }
 }

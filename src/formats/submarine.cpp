@@ -79,7 +79,7 @@ void FireTorpedo() {
     if (LeftEdgeAnswerRow(CorrectDigit) == Submarine.torpedoRow) {
       Submarine.rowHoldsCorrectAnswer = true;
       // Only the first torpedo along an answer row counts for the judge.
-      if (Submarine.firstAttempt) DrillState.answerCorrect = true;
+      if (Submarine.firstAttempt) Submarine.firstAttemptCorrect = true;
     }
     Submarine.firstAttempt = false;
   }
@@ -158,12 +158,12 @@ void SubmarineGame() {
     // SelectQuestion tests the integrity check before it draws.
     SelectQuestion();
     Submarine.firstAttempt = true;
-    DrillState.answerCorrect = false;
+    Submarine.firstAttemptCorrect = false;
     Submarine.key = '?';
     if (!PlaySubmarineQuestion()) return;
     ShowHintAfterAnswer();
     ShowReflexSpeed();
-    JudgeAnswer();
+    JudgeAnswer(Submarine.firstAttemptCorrect);
   }
 }
 

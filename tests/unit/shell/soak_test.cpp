@@ -75,7 +75,9 @@ std::string BrokenAnswerInvariant(const DrillSnapshot& before, const DrillSnapsh
   const int asked = is.currentQuestion;
   if (asked < 1 || asked > static_cast<int>(before.right[level].size())) return "no question was asked";
   if (before.right[level][asked - 1] || before.wrong[level][asked - 1]) return "the question asked was not open";
-  if (is.totalCorrect != was.totalCorrect + (is.answerCorrect ? 1 : 0)) return "the right answers did not follow the verdict";
+  // The verdict went from the format to the judge; the total of right answers tells which it was.
+  const bool judgedRight = is.totalCorrect == was.totalCorrect + 1;
+  if (!judgedRight && is.totalCorrect != was.totalCorrect) return "the right answers neither rose by one nor stayed";
   for (int other = 1; other <= LevelCount; ++other) {
     if (other == level) continue;
     if (is.correctCount[other] != was.correctCount[other] || is.missedCount[other] != was.missedCount[other]) {
@@ -86,7 +88,7 @@ std::string BrokenAnswerInvariant(const DrillSnapshot& before, const DrillSnapsh
   const int right = is.correctCount[level], missed = is.missedCount[level];
   const bool rightRose = right == was.correctCount[level] + 1;
   const bool missedRose = missed == was.missedCount[level] + 1;
-  const bool countsFollow = is.answerCorrect
+  const bool countsFollow = judgedRight
                                 ? (rightRose || right == 0) && (missed == was.missedCount[level] || missed == 0)
                                 : (missedRose || missed == 0) && right == was.correctCount[level];
   if (!countsFollow) return "the level's counts did not follow the verdict";
@@ -98,8 +100,7 @@ std::string BrokenAnswerInvariant(const DrillSnapshot& before, const DrillSnapsh
 
 std::string Describe(const DrillStateValues& s) {
   std::string text = "level " + std::to_string(s.previousLevel) + " -> " + std::to_string(s.currentLevel) +
-                     ", question " + std::to_string(s.currentQuestion) + (s.answerCorrect ? ", right" : ", wrong") +
-                     ", " + std::to_string(s.totalCorrect) + "/" + std::to_string(s.totalAnswered) + "; counts";
+                     ", question " + std::to_string(s.currentQuestion) + ", " + std::to_string(s.totalCorrect) + "/" + std::to_string(s.totalAnswered) + "; counts";
   for (int level = 1; level <= LevelCount; ++level) {
     text += " " + std::to_string(s.correctCount[level]) + "+" + std::to_string(s.missedCount[level]);
   }
