@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "bank/question_bank.h"
+#include "console/console.h"
 #include "engine/drill_state.h"
 #include "fixture_bank.h"
 #include "scripted_console.h"
@@ -136,10 +137,15 @@ class Soak {
     while (answered_ < target_ && failure_.empty()) {
       before_.reset();
       try {
-        // RunDrill's two steps, with a look at the state between them.
+        // RunDrill's steps, with a look at the state after start-up and at
+        // each choice the menu returns.
         StartUp();
         StartRun();
-        RunMainLoop();
+        for (;;) {
+          format_ = ShowFormatMenu();
+          EndLine();
+          DispatchFormatChoice(format_);
+        }
       } catch (const ScriptExhausted&) {
         // Thrown here to stop the soak; the backend throws it only if a key is wanted that was not pressed.
         if (answered_ < target_ && failure_.empty()) failure_ = "the program wanted a key the student did not press";
@@ -187,7 +193,7 @@ class Soak {
       failure_ = "answer " + std::to_string(answered_ + 1) + ": " + broken + "\n  before: " +
                  Describe(before_->state) + "\n  after:  " + Describe(after.state);
     }
-    ++byFormat_[FormatChoice];
+    ++byFormat_[format_];
     ++answered_;
     before_ = std::move(after);
     keys_.ClearWaits();  // the log of waits grows with every answer and is not looked at here
@@ -216,6 +222,7 @@ class Soak {
   long answered_ = 0;
   int runsEnded_ = 0;
   std::optional<DrillSnapshot> before_;  // the state after the run's last answer (or its start)
+  char format_ = ' ';                    // the menu letter of the format being played
   std::map<char, long> byFormat_;        // answers given in each format, by its menu letter
   std::string failure_;
 };
