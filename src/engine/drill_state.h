@@ -1,6 +1,6 @@
 // The engine's state: the student's progress in the run (levels, counters,
-// scores, the level threshold, the verdict a format hands to the judge), the
-// secret words, the order of the answers shown and the feedback tables.
+// scores, the level threshold), the secret words, the order of the answers
+// shown and the feedback tables.
 // Start-up gives each its start value; the definitions carry none.
 #pragma once
 
@@ -16,7 +16,6 @@ struct DrillStateValues {
   std::array<std::int32_t, 5> missedCount;   // [1..4] wrong since the level's last missed reset
   std::int32_t totalCorrect;
   std::int32_t totalAnswered;
-  bool answerCorrect;          // set by a format just before JudgeAnswer
   double overallScore;         // totalCorrect / totalAnswered
   double recentCorrectWeight;  // decaying sum of right answers
   double recentAnswerWeight;   // decaying count of answers

@@ -1,18 +1,20 @@
 #include "engine/judge.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "bank/decode_line.h"
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
-#include "console/waiting_keys.h"
-#include "engine/answer_list.h"
-#include "engine/integrity.h"
 #include "console/pause_prompt.h"
+#include "console/waiting_keys.h"
 #include "engine/design_suggestions.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
+#include "engine/integrity.h"
+#include "engine/question_screen.h"
 #include "engine/score_reports.h"
 #include "settings/screen_colours.h"
 
@@ -20,6 +22,9 @@ namespace {
 // Blinking black on light grey: the colours of every attention line.
 constexpr std::uint8_t AttentionAttribute = 0xF0;
 const std::string PraiseArrows(23, '<');
+// The question again as the student saw it, bare of the format's own lines.
+constexpr std::array<std::string_view, 2> ReviewLinesBelow{"", ""};
+constexpr QuestionScreen ReviewScreen{{}, ReviewLinesBelow, AnswerPlacement::Listed, AnswerOrdering::AsLastShown};
 
 int DrawFeedbackSlot() { return RandomInt(8) + 1; }
 
@@ -94,7 +99,7 @@ void MoveLevel() {
 }
 }  // namespace
 
-void JudgeAnswer() {
+void JudgeAnswer(bool correct) {
   TestIntegrityCheck();
   auto& s = DrillState;
   s.previousLevel = s.currentLevel;
@@ -103,7 +108,7 @@ void JudgeAnswer() {
 
   s.totalAnswered += 1;
   s.recentAnswerWeight = 0.5 * s.recentAnswerWeight + 0.5;
-  if (s.answerCorrect) {
+  if (correct) {
     RecordRightAnswer(record, level);
   } else {
     RecordWrongAnswer(record, level);
@@ -130,11 +135,7 @@ void OfferQuestionReview(std::int32_t question, std::int32_t level) {
     ApplyScreenColours();
     if (UpperCaseKey(ReadKey()) != 'A') break;
 
-    ClearScreen();
-    ShowLaidOutText(DecodeLine(record.questionText));
-    EndLine();
-    EndLine();
-    ListAnswers(record);
+    DrawQuestionScreen(record, ReviewScreen);
     PausePrompt();
 
     ClearScreen();

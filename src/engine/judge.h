@@ -3,5 +3,6 @@
 
 #include <cstdint>
 
-void JudgeAnswer();
+// The verdict is the format's: whether the student chose the correct answer.
+void JudgeAnswer(bool correct);
 void OfferQuestionReview(std::int32_t question, std::int32_t level);

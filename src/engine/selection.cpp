@@ -39,9 +39,6 @@ void ShuffleAnswers() {
     const int j = RandomInt(3) + 1;
     std::swap(AnswerOrder[p], AnswerOrder[j]);
   }
-}
-
-void SetCorrectDigit() {
   for (int p = 1; p <= 3; ++p) {
     if (AnswerOrder[p] == 1) CorrectDigit = p;
   }

@@ -4,7 +4,6 @@
 
 // Draws the next open question of currentLevel into currentQuestion.
 void SelectQuestion();
-// Draws a new AnswerOrder, at every drawing of a question screen.
+// Draws a new AnswerOrder, at every drawing of a question screen, and sets
+// CorrectDigit to the position that shows stored answer 1.
 void ShuffleAnswers();
-// CorrectDigit := the position p with AnswerOrder[p] = 1.
-void SetCorrectDigit();

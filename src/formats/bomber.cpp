@@ -1,15 +1,14 @@
 #include "formats/bomber.h"
 
+#include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
-#include "bank/decode_line.h"
-#include "bank/question_bank.h"
-#include "bank/text_layout.h"
 #include "console/console.h"
-#include "console/pause_prompt.h"
-#include "engine/answer_list.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
+#include "engine/question_screen.h"
 #include "engine/selection.h"
 #include "formats/current_question.h"
 #include "formats/game_speed.h"
@@ -24,6 +23,10 @@ constexpr std::int16_t PassStartColumn = 75;
 constexpr std::int8_t IdleBombRow = 7;
 constexpr int GroundRow = 22;
 constexpr int FirstSurfaceRow = 7;
+constexpr std::array<std::string_view, 1> LinesAbove{"[H:hint S:Score Q:Quit #:Game]   Question:"};
+constexpr std::array<std::string_view, 2> LinesBelow{"", "Press any key to release bomb"};
+// The answers stand under the ground, on the three rows below it.
+constexpr QuestionScreen BomberScreen{LinesAbove, LinesBelow, AnswerPlacement::BottomRows, AnswerOrdering::Shuffle};
 
 // Nose (17), face (2), full block, lower half block, spade (6), blank,
 // three double angle quotes (174) and a blank.
@@ -36,23 +39,8 @@ void WriteAt(int column, int row, std::uint8_t code) {
 
 void SetUpBomberScreen() {
   Bomber.stepDelay = static_cast<std::int16_t>(GameSpeedDelay(400.0, 4));
-
-  const QuestionRecord& record = CurrentRecord();
-  ClearScreen();
-  WriteText("[H:hint S:Score Q:Quit #:Game]   Question:");
-  EndLine();
-  ShowLaidOutText(DecodeLine(record.questionText));
-  ShuffleAnswers();
-  EndLine();
-  WriteText("Press any key to release bomb");
-  EndLine();
-  for (int i = 1; i <= 3; ++i) {
-    MoveCursor(1, 21 + i);
-    EndLine();
-    WriteAnswerLine(record, i);
-  }
+  DrawQuestionScreen(CurrentRecord(), BomberScreen);
   DrawBomberTerrain();
-  DrillState.answerCorrect = false;
   Bomber.hitMade = false;
   Bomber.falling = false;
 }
@@ -125,16 +113,15 @@ bool PlayBomberQuestion() {
 }
 
 void EndBomberQuestion() {
-  SetCorrectDigit();
-  DrillState.answerCorrect = Bomber.hitDigit == CorrectDigit;
-  if (DrillState.answerCorrect) ShowHitExplosion(Bomber.hitColumn, Bomber.hitRow);
+  const bool correct = Bomber.hitDigit == CorrectDigit;
+  if (correct) ShowHitExplosion(Bomber.hitColumn, Bomber.hitRow);
   ShowHintAfterAnswer();
   EndLine();
   WriteText("Your response time was: ");
   WriteNumber(static_cast<long long>(100.0 / Bomber.stepDelay + 0.5));
   EndLine();
   EndLine();
-  JudgeAnswer();
+  JudgeAnswer(correct);
 }
 }  // namespace
 

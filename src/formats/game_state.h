@@ -59,10 +59,10 @@ struct SubmarineValues {
   std::int16_t stepDelay;
   // True at each new question until a torpedo runs along an answer row.
   bool firstAttempt;
+  // The question's first torpedo along an answer row ran along the correct one: the verdict the judge gets.
+  bool firstAttemptCorrect;
   // Last key read, upper-cased; tells the caller why an attack ended.
   std::uint8_t key;
-  // Screen row of displayed answer 1, 2, 3 (index 0 unused).
-  std::array<std::int16_t, 4> answerRow;
   // The attack being played: the hull's row and the torpedo's run.
   std::int16_t subRow;
   bool torpedoRunning;
@@ -83,6 +83,7 @@ struct RaceValues {
   double obstacleRate;        // how likely extra track characters are in a step
   double stepDelay;           // pause after each step, ms; its integer part is waited
   bool crashed;               // the car has hit something: the race is over
+  bool hitCorrectDigit;       // ... the correct answer's digit: the verdict the judge gets
 };
 
 // The race being run; every race starts it afresh.

@@ -1,38 +1,23 @@
 #include "formats/multiple_choice.h"
 
-#include "bank/decode_line.h"
-#include "bank/question_bank.h"
-#include "bank/text_layout.h"
+#include <array>
+#include <string_view>
+
 #include "console/console.h"
-#include "console/pause_prompt.h"
-#include "engine/answer_list.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
+#include "engine/question_screen.h"
 #include "engine/selection.h"
 #include "formats/current_question.h"
 
 namespace {
-void DrawQuestionScreen() {
-  const QuestionRecord& record = CurrentRecord();
-  ClearScreen();
-  WriteText("[H:hint S:Score Q:quit #:Game]   Question:");
-  EndLine();
-  EndLine();
-  ShowLaidOutText(DecodeLine(record.questionText));
-  // Shuffled at every drawing, so a redraw may move the answers.
-  ShuffleAnswers();
-  EndLine();
-  WriteText("Please enter choice 1, 2 or 3");
-  EndLine();
-  EndLine();
-  ListAnswers(record);
-}
+constexpr std::array<std::string_view, 2> LinesAbove{"[H:hint S:Score Q:quit #:Game]   Question:", ""};
+constexpr std::array<std::string_view, 3> LinesBelow{"", "Please enter choice 1, 2 or 3", ""};
+constexpr QuestionScreen MultipleChoiceScreen{LinesAbove, LinesBelow, AnswerPlacement::Listed, AnswerOrdering::Shuffle};
 
 void AnswerWithDigit(int digit) {
-  SetCorrectDigit();
-  DrillState.answerCorrect = digit == CorrectDigit;
   ShowHintAfterAnswer();
-  JudgeAnswer();
+  JudgeAnswer(digit == CorrectDigit);
 }
 }  // namespace
 
@@ -41,7 +26,7 @@ void MultipleChoiceDrill() {
     // SelectQuestion tests the integrity check before it draws.
     SelectQuestion();
     for (;;) {
-      DrawQuestionScreen();
+      DrawQuestionScreen(CurrentRecord(), MultipleChoiceScreen);
       const std::uint8_t key = UpperCaseKey(ReadKey());
       const Command command = ObeyCommandKey(key);
       if (command == Command::Leave) return;

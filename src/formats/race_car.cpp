@@ -1,16 +1,14 @@
 #include "formats/race_car.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
-#include "bank/decode_line.h"
-#include "bank/question_bank.h"
-#include "bank/text_layout.h"
 #include "console/console.h"
-#include "console/pause_prompt.h"
 #include "console/waiting_keys.h"
-#include "engine/answer_list.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
+#include "engine/question_screen.h"
 #include "engine/selection.h"
 #include "formats/current_question.h"
 #include "formats/game_speed.h"
@@ -23,45 +21,34 @@ constexpr int CarRow = 5;
 constexpr int TrackRow = 24;
 constexpr int StartColumn = 40;
 
-void WriteLine(const char* text) {
-  WriteText(text);
-  EndLine();
-}
-
-void DrawRaceQuestionScreen() {
-  const QuestionRecord& record = CurrentRecord();
-  ClearScreen();
-  WriteLine(">> Press the following keys for special controls: <<");
-  WriteLine("H: for a hint");
-  WriteLine("S: for your current Score - note: system adjusts difficulty!");
-  WriteLine("Q: to quit this session");
-  WriteLine("#: to change the game format: MultCh, Sub, Bomber, RaceCar");
-  EndLine();
-  WriteLine("Here is your current Question:");
-  EndLine();
-  ShowLaidOutText(DecodeLine(record.questionText));
-  ShuffleAnswers();
-  EndLine();
-  WriteLine("The following are your three choices.  Please remember");
-  WriteLine("    the digit corresponding to your choice.  your  job");
-  WriteLine("    is to steer your vehicle around obstacles and  any");
-  WriteLine("    incorrect digits you encounter and ram into a digit");
-  WriteLine("    which corresponds to the correct answer, using the.");
-  WriteLine("    right and left arrow keys to steer.");
-  EndLine();
-  WriteLine("Press any key to begin.  (Use the arrow keys to steer)");
-  for (int k = 1; k <= 3; ++k) {
-    EndLine();
-    EndLine();
-    WriteAnswerLine(record, k);
-  }
-}
+constexpr std::array<std::string_view, 8> LinesAbove{
+    ">> Press the following keys for special controls: <<",
+    "H: for a hint",
+    "S: for your current Score - note: system adjusts difficulty!",
+    "Q: to quit this session",
+    "#: to change the game format: MultCh, Sub, Bomber, RaceCar",
+    "",
+    "Here is your current Question:",
+    "",
+};
+constexpr std::array<std::string_view, 9> LinesBelow{
+    "",
+    "The following are your three choices.  Please remember",
+    "    the digit corresponding to your choice.  your  job",
+    "    is to steer your vehicle around obstacles and  any",
+    "    incorrect digits you encounter and ram into a digit",
+    "    which corresponds to the correct answer, using the.",
+    "    right and left arrow keys to steer.",
+    "",
+    "Press any key to begin.  (Use the arrow keys to steer)",
+};
+constexpr QuestionScreen RaceScreen{LinesAbove, LinesBelow, AnswerPlacement::Spaced, AnswerOrdering::Shuffle};
 
 // The question screen until a key starts the race; that key (upper-cased)
 // is returned. False when # leaves the game.
 bool AwaitRaceStart(std::uint8_t& startKey) {
   for (;;) {
-    DrawRaceQuestionScreen();
+    DrawQuestionScreen(CurrentRecord(), RaceScreen);
     startKey = UpperCaseKey(ReadKey());
     switch (ObeyCommandKey(startKey)) {
       case Command::Leave:
@@ -98,11 +85,10 @@ void ScrollTrack() {
 
 void Crash(std::uint8_t code) {
   Race.crashed = true;
-  DrillState.answerCorrect = false;
   const int column = Race.carColumn;
   // A message position left of column 1 is ignored: it then starts at the cursor.
   if (code - '0' == CorrectDigit) {
-    DrillState.answerCorrect = true;
+    Race.hitCorrectDigit = true;
     ShowHitExplosion(column, CarRow);
     MoveCursor(column - 10, CarRow);
     WriteText("*** RIGHT ANSWER ***");
@@ -141,10 +127,8 @@ void RaceStep() {
 }
 
 void RunRace(std::uint8_t startKey) {
-  DrillState.answerCorrect = false;
-  SetCorrectDigit();
   ClearScreen();
-  Race = RaceValues{StartColumn, StartColumn, startKey, 1.0 / 60, GameSpeedDelay(400.0, 4), false};
+  Race = RaceValues{StartColumn, StartColumn, startKey, 1.0 / 60, GameSpeedDelay(400.0, 4), false, false};
   MoveCursor(StartColumn, CarRow);
   WriteChar(CarCharacter);
   while (!Race.crashed) RaceStep();
@@ -160,7 +144,7 @@ void RaceCarGame() {
     RunRace(startKey);
     DropWaitingKeys();
     ShowHintAfterAnswer();
-    JudgeAnswer();
+    JudgeAnswer(Race.hitCorrectDigit);
     DropWaitingKeys();
   }
 }

@@ -1,14 +1,14 @@
 #include "formats/submarine.h"
 
-#include "bank/decode_line.h"
-#include "bank/question_bank.h"
-#include "bank/text_layout.h"
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "console/console.h"
-#include "console/pause_prompt.h"
 #include "console/waiting_keys.h"
-#include "engine/answer_list.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
+#include "engine/question_screen.h"
 #include "engine/selection.h"
 #include "formats/current_question.h"
 #include "formats/game_speed.h"
@@ -24,6 +24,10 @@ constexpr std::int16_t TorpedoStartColumn = 69;
 constexpr int TorpedoColumnsPerStep = 6;
 // The score's pause prompt stands two rows lower than in the other formats.
 constexpr int RowsBeforeScorePause = 2;
+constexpr std::array<std::string_view, 1> LinesAbove{
+    "Press a key to fire torpedo    [S:score H:Hint Q:Quit #:Game]    Question:"};
+// Each answer on a row of its own under the sea, where a torpedo can run along it.
+constexpr QuestionScreen SubmarineScreen{LinesAbove, {}, AnswerPlacement::LeftEdgeRows, AnswerOrdering::Shuffle};
 
 void WriteTextAt(int column, int row, const std::string& text) {
   MoveCursor(column, row);
@@ -68,15 +72,14 @@ void FireTorpedo() {
   Submarine.torpedoRow = Submarine.subRow;
   Submarine.rowHoldsAnswer = false;
   for (int i = 1; i <= 3; ++i) {
-    Submarine.rowHoldsAnswer = Submarine.rowHoldsAnswer || Submarine.answerRow[i] == Submarine.torpedoRow;
+    Submarine.rowHoldsAnswer = Submarine.rowHoldsAnswer || LeftEdgeAnswerRow(i) == Submarine.torpedoRow;
   }
   Submarine.rowHoldsCorrectAnswer = false;
   if (Submarine.rowHoldsAnswer) {
-    SetCorrectDigit();
-    if (Submarine.answerRow[CorrectDigit] == Submarine.torpedoRow) {
+    if (LeftEdgeAnswerRow(CorrectDigit) == Submarine.torpedoRow) {
       Submarine.rowHoldsCorrectAnswer = true;
       // Only the first torpedo along an answer row counts for the judge.
-      if (Submarine.firstAttempt) DrillState.answerCorrect = true;
+      if (Submarine.firstAttempt) Submarine.firstAttemptCorrect = true;
     }
     Submarine.firstAttempt = false;
   }
@@ -125,13 +128,8 @@ bool RunTorpedo() {
 }
 
 void SetUpSubmarineScreen() {
-  ClearScreen();
-  WriteText("Press a key to fire torpedo    [S:score H:Hint Q:Quit #:Game]    Question:");
-  EndLine();
-  ShowLaidOutText(DecodeLine(CurrentRecord().questionText));
+  DrawQuestionScreen(CurrentRecord(), SubmarineScreen);
   DrawSeaLine();
-  ShuffleAnswers();
-  ListSubmarineAnswers();
 }
 
 // Set-up and attacks until the correct answer is hit; false when # leaves the format.
@@ -160,12 +158,12 @@ void SubmarineGame() {
     // SelectQuestion tests the integrity check before it draws.
     SelectQuestion();
     Submarine.firstAttempt = true;
-    DrillState.answerCorrect = false;
+    Submarine.firstAttemptCorrect = false;
     Submarine.key = '?';
     if (!PlaySubmarineQuestion()) return;
     ShowHintAfterAnswer();
     ShowReflexSpeed();
-    JudgeAnswer();
+    JudgeAnswer(Submarine.firstAttemptCorrect);
   }
 }
 
@@ -211,12 +209,4 @@ void DrawSeaLine() {
     WriteChar((column + Submarine.seaPhase) % 2 != 0 ? '/' : '\\');
   }
   Submarine.seaPhase = static_cast<std::int16_t>(Submarine.seaPhase + 1);
-}
-
-void ListSubmarineAnswers() {
-  const QuestionRecord& record = CurrentRecord();
-  for (int i = 1; i <= 3; ++i) {
-    Submarine.answerRow[i] = static_cast<std::int16_t>(4 * i + 6);
-    WriteTextAt(1, Submarine.answerRow[i], ShownAnswer(record, i));
-  }
 }

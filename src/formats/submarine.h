@@ -12,5 +12,3 @@ void SubmarineAttack();
 void ShowReflexSpeed();
 // Row 5, with the pattern of the current sea phase; advances the phase.
 void DrawSeaLine();
-// Sets the answer rows and writes the answers at the left edge.
-void ListSubmarineAnswers();

@@ -12,8 +12,6 @@
 #include "settings/screen_colours.h"
 #include "settings/secret_words.h"
 
-char FormatChoice = ' ';
-
 namespace {
 constexpr std::string_view SubjectName = "Zezurev Izararovovur";
 // Menu line 9 names the subjects the drill covers.
@@ -85,13 +83,14 @@ bool IsMenuLetter(char letter) {
 }
 }  // namespace
 
-void ShowFormatMenu() {
-  do {
+char ShowFormatMenu() {
+  for (;;) {
     ClearScreen();
     WriteMenuLines();
     WriteText("Please enter your choice: (S, C, M, A, B, R or H)");
-    FormatChoice = static_cast<char>(UpperCaseKey(ReadKey()));
-  } while (!IsMenuLetter(FormatChoice));
+    const char choice = static_cast<char>(UpperCaseKey(ReadKey()));
+    if (IsMenuLetter(choice)) return choice;
+  }
 }
 
 void DispatchFormatChoice(char letter) {

@@ -1,9 +1,8 @@
 // The drill-format menu and the operations its letters name.
 #pragma once
 
-// The letter accepted by the last menu: one of S, C, M, A, B, R, U, H.
-extern char FormatChoice;
-
-void ShowFormatMenu();
+// Shows the menu until a letter of it is typed, and returns that letter
+// upper-cased: one of S, C, M, A, B, R, U, H.
+char ShowFormatMenu();
 // Runs the operation the letter names; any other letter does nothing.
 void DispatchFormatChoice(char letter);

@@ -69,9 +69,9 @@ void StartUp() {
 
 void RunMainLoop() {
   for (;;) {
-    ShowFormatMenu();
+    const char choice = ShowFormatMenu();
     EndLine();
-    DispatchFormatChoice(FormatChoice);
+    DispatchFormatChoice(choice);
   }
 }
 

@@ -3,11 +3,10 @@
 // the packer's tree.
 #include <string>
 
-#include "bank/decode_line.h"
 #include "bank/question_bank.h"
-#include "bank/text_layout.h"
 #include "bank_test_files.h"
-#include "console/console.h"
+#include "engine/drill_state.h"
+#include "engine/judge.h"
 #include "fixture_bank.h"
 
 namespace {
@@ -24,26 +23,27 @@ TEST_F(HandMadeBankTest, LoadsAndShowsItsTexts) {
 
   LoadBank("");
   ASSERT_EQ(QuestionBank.questionCount[3], 1);
-  const QuestionRecord& record = Question(3, 1);
 
-  ClearScreen();
-  ShowLaidOutText(DecodeLine(record.questionText));
-  for (int k = 1; k <= 3; ++k) {
-    WriteText(DecodeLine(StoredAnswer(record, k)));
-    EndLine();
-  }
-  ShowLaidOutText("      " + DecodeLine(record.hint));
+  // The judge's review: the question screen, then the hint screen.
+  AnswerOrder = {0, 1, 2, 3};
+  const auto review = [] { OfferQuestionReview(1, 3); };
+  keys.QueueKey('a');
+  RunUntilKeysRunOut(review);
   EXPECT_EQ(Row(1), "Which gate has this table?");
   EXPECT_EQ(Row(2), "    A B | Y");
   EXPECT_EQ(Row(3), "    0 1 | 1");
   EXPECT_EQ(Row(4), "");
   EXPECT_EQ(Row(5), "It is not AND.");
-  EXPECT_EQ(Row(6), "XOR");
-  EXPECT_EQ(Row(7), "A \x1A B");
-  EXPECT_EQ(Row(8), "NOR");
-  EXPECT_EQ(Row(9), "      Inputs differ");
-  EXPECT_EQ(Row(10), "  give 1.");
-  EXPECT_EQ(TheScreen().CursorRow(), 11);
+  EXPECT_EQ(Row(8), "1: XOR");
+  EXPECT_EQ(Row(9), "2: A \x1A B");
+  EXPECT_EQ(Row(10), "3: NOR");
+
+  // Again, with k for the question's pause prompt: the hint screen is left waiting.
+  keys.QueueKeys("ak");
+  RunUntilKeysRunOut(review);
+  EXPECT_EQ(Row(1), "Hint:");
+  EXPECT_EQ(Row(4), "Inputs differ");
+  EXPECT_EQ(Row(5), "  give 1.");
 }
 
 }  // namespace

@@ -21,9 +21,8 @@ class JudgeTest : public DrillTest {
   int Answer(bool right) {
     SelectQuestion();
     const int askedAt = DrillState.currentLevel;
-    DrillState.answerCorrect = right;
     keys.QueueKey('x');
-    JudgeAnswer();
+    JudgeAnswer(right);
     return askedAt;
   }
 
@@ -92,8 +91,7 @@ TEST_F(JudgeTest, ARightAnswerShowsPraiseInAttentionColoursAndDeletesTheNextLine
   MoveCursor(1, 20);
   WriteText("below");
   MoveCursor(1, 10);
-  DrillState.answerCorrect = true;
-  RunUntilKeysRunOut(JudgeAnswer);
+  RunUntilKeysRunOut([] { JudgeAnswer(true); });
 
   EXPECT_EQ(Row(10), "Very Nice job. You got it right!");
   EXPECT_EQ(CellAt(1, 10).attribute, Attention);
@@ -119,8 +117,7 @@ TEST_F(JudgeTest, AMissShowsAnswerOneAndAConsolationInTheStudentsColours) {
   MoveCursor(1, 20);
   WriteText("below");
   MoveCursor(1, 10);
-  DrillState.answerCorrect = false;
-  RunUntilKeysRunOut(JudgeAnswer);
+  RunUntilKeysRunOut([] { JudgeAnswer(false); });
 
   EXPECT_EQ(Row(10), "You missed this question.");
   EXPECT_EQ(CellAt(1, 10).attribute, Attention);
@@ -178,9 +175,9 @@ TEST_F(JudgeTest, CountersFlagsAndLevelsStayConsistentOverALongRun) {
     ASSERT_FALSE(asked.answeredRight || asked.answeredWrong) << "a question that is not open was drawn";
     // Completing level 4 would end the run.
     const bool lastHardest = level == 4 && DrillState.correctCount[4] == QuestionBank.questionCount[4] - 1;
-    DrillState.answerCorrect = right(answers) && !lastHardest;
+    const bool correct = right(answers) && !lastHardest;
     keys.QueueKey('x');
-    JudgeAnswer();
+    JudgeAnswer(correct);
 
     EXPECT_LE(std::abs(DrillState.currentLevel - level), 1);
     ASSERT_GE(DrillState.currentLevel, 1);
@@ -254,8 +251,8 @@ class CompletionTest : public JudgeTest {
     Question(4, 1).answeredRight = true;
     DrillState.correctCount[4] = 1;
     SelectQuestion();
-    DrillState.answerCorrect = true;
   }
+  static void JudgeItRight() { JudgeAnswer(true); }
   // Each pause prompt is answered with an arrow key, which it takes whole.
   void QueuePauseKeys(int count) {
     for (int i = 0; i < count; ++i) keys.QueueExtendedKey(72);
@@ -278,7 +275,7 @@ TEST_F(CompletionTest, ShowsTheFourScreensOfDesignProjects) {
     SCOPED_TRACE(shown + 1);
     SetUp();
     QueuePauseKeys(shown);
-    RunUntilKeysRunOut(JudgeAnswer);
+    RunUntilKeysRunOut(JudgeItRight);
     const ScreenCase& expected = screens[static_cast<std::size_t>(shown)];
     EXPECT_EQ(Row(expected.row), expected.line);
     EXPECT_EQ(Row(expected.promptRow), "Please press any key to continue:");
@@ -292,13 +289,13 @@ TEST_F(CompletionTest, TheFinalAverageCountsTheCompletingAnswer) {
   DrillState.totalAnswered = 2;
   DrillState.overallScore = 0.5;
   QueuePauseKeys(4);
-  RunUntilKeysRunOut(JudgeAnswer);
+  RunUntilKeysRunOut(JudgeItRight);
   EXPECT_EQ(Row(9), "            Your AVERAGE percentage SCORE was: 67");
 }
 
 TEST_F(CompletionTest, EndsTheRunRevealingTheWords) {
   QueuePauseKeys(6);
-  const ProgramEnd end = RunToProgramEnd(JudgeAnswer);
+  const ProgramEnd end = RunToProgramEnd(JudgeItRight);
   EXPECT_EQ(end.exitCode, 0);
   EXPECT_EQ(Row(1), "Secret Word: NO SECRET WORD HAS BEEN GIVEN");
   EXPECT_EQ(Row(2), "Open Secret Word: X");

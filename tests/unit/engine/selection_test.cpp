@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -64,34 +65,28 @@ TEST_F(SelectionTest, ALevelWithoutOpenQuestionsDoesNotHang) {
   EXPECT_EQ(DrillState.currentQuestion, 0);
 }
 
-TEST_F(SelectionTest, ShuffleGivesTheSixOrdersAtFourOrFiveIn27) {
-  const std::map<std::array<int, 4>, double> expected = {
-      {{0, 1, 2, 3}, 4.0 / 27}, {{0, 3, 1, 2}, 4.0 / 27}, {{0, 3, 2, 1}, 4.0 / 27},
-      {{0, 1, 3, 2}, 5.0 / 27}, {{0, 2, 1, 3}, 5.0 / 27}, {{0, 2, 3, 1}, 5.0 / 27},
-  };
-  constexpr int draws = 54000;
-  std::map<std::array<int, 4>, int> seen;
+// Where the right answer stands must be no guess: over many draws it is at
+// each position a third of the time. The two wrong answers are not held to
+// that: the draw gives some orders 5 times in 27 and others 4, which moves a
+// wrong answer by up to 4 points, and a student cannot tell one wrong answer
+// from the other.
+TEST_F(SelectionTest, ShuffleShowsTheRightAnswerAtEachPositionAThirdOfTheTimeAndItsDigit) {
+  constexpr int draws = 30000;
+  constexpr std::array<int, 4> storedOrder{0, 1, 2, 3};
+  std::array<int, 4> rightAt{};  // draws with stored answer 1 at position p
   for (int i = 0; i < draws; ++i) {
+    CorrectDigit = 0;
     ShuffleAnswers();
-    ++seen[AnswerOrder];
+    std::array<int, 4> sorted = AnswerOrder;
+    std::sort(sorted.begin() + 1, sorted.end());
+    ASSERT_EQ(sorted, storedOrder) << "an order that is not a permutation of 1, 2, 3 came out";
+    ASSERT_EQ(AnswerOrder[CorrectDigit], 1) << "the correct digit " << CorrectDigit << " shows another answer";
+    for (int p = 1; p <= 3; ++p) rightAt[p] += AnswerOrder[p] == 1 ? 1 : 0;
   }
-  ASSERT_EQ(seen.size(), 6u) << "an order that is not a permutation of 1, 2, 3 came out";
-  // The two probabilities differ by 0.037; five standard errors are 0.008.
-  for (const auto& [order, probability] : expected) {
-    EXPECT_NEAR(static_cast<double>(seen[order]) / draws, probability, 0.008)
-        << order[1] << order[2] << order[3];
-  }
-}
-
-TEST_F(SelectionTest, CorrectDigitIsWhereStoredAnswerOneStands) {
-  const std::vector<std::pair<std::array<int, 4>, int>> cases = {
-      {{0, 1, 2, 3}, 1}, {{0, 3, 1, 2}, 2}, {{0, 3, 2, 1}, 3},
-      {{0, 1, 3, 2}, 1}, {{0, 2, 1, 3}, 2}, {{0, 2, 3, 1}, 3},
-  };
-  for (const auto& [order, digit] : cases) {
-    AnswerOrder = order;
-    SetCorrectDigit();
-    EXPECT_EQ(CorrectDigit, digit) << order[1] << order[2] << order[3];
+  // The standard error of a third over 30000 draws is 0.27 points, so 2
+  // points is over seven of them, while a bias like the wrong answers' is caught.
+  for (int p = 1; p <= 3; ++p) {
+    EXPECT_NEAR(static_cast<double>(rightAt[p]) / draws, 1.0 / 3, 0.02) << "position " << p;
   }
 }
 

@@ -42,7 +42,7 @@ TEST_F(MultipleChoiceTest, ADigitIsRightWhenItsPositionShowsStoredAnswerOne) {
 
       const bool right = AnswerOrder[digit - '0'] == 1;
       (right ? rightAnswers : wrongAnswers) += 1;
-      EXPECT_EQ(DrillState.answerCorrect, right);
+      EXPECT_EQ(DrillState.totalCorrect, right ? 1 : 0);
       EXPECT_EQ(DrillState.totalAnswered, 1);
       EXPECT_EQ(AnswerOrder[CorrectDigit], 1);
       EXPECT_EQ(Row(10), std::string(10, ' ') + Question(1, DrillState.currentQuestion).hint);

@@ -77,7 +77,6 @@ TEST_F(SubmarineTest, ScreenSeaAndSubmarineAtTheStartOfADive) {
                 "Press a key to fire torpedo    [S:score H:Hint Q:Quit #:Game]    Question:");
       const QuestionRecord& record = Question(DrillState.currentLevel, DrillState.currentQuestion);
       for (int p = 1; p <= 3; ++p) {
-        EXPECT_EQ(Submarine.answerRow[p], RowOfPosition(p));
         EXPECT_EQ(TheScreen().RowText(RowOfPosition(p)), DecodeLine(StoredAnswer(record, AnswerOrder[p])));
       }
     }

@@ -11,7 +11,7 @@ using FormatMenuTest = ScriptedConsoleTest;
 
 TEST_F(FormatMenuTest, MenuScrollsByOneAndEndsOnItsPromptLine) {
   keys.QueueKeys("m");
-  ShowFormatMenu();
+  EXPECT_EQ(ShowFormatMenu(), 'M');
   // The menu's first line has scrolled off; every other line is one row higher.
   EXPECT_EQ(Row(1), "         *                                           *");
   EXPECT_EQ(Row(2), "         *                Zezurev Izararovovur               *");
@@ -28,7 +28,6 @@ TEST_F(FormatMenuTest, MenuScrollsByOneAndEndsOnItsPromptLine) {
   EXPECT_EQ(Row(24), "");
   EXPECT_EQ(Row(25), "Please enter your choice: (S, C, M, A, B, R or H)");
   EXPECT_EQ(TheScreen().CursorColumn(), 50);
-  EXPECT_EQ(FormatChoice, 'M');
 }
 
 TEST_F(FormatMenuTest, AcceptsTheEightLettersInEitherCaseAndRedrawsForAnythingElse) {
@@ -39,8 +38,7 @@ TEST_F(FormatMenuTest, AcceptsTheEightLettersInEitherCaseAndRedrawsForAnythingEl
   for (const Case& c : {Case{"s", 'S'}, Case{"C", 'C'}, Case{"m", 'M'}, Case{"a", 'A'}, Case{"B", 'B'},
                         Case{"r", 'R'}, Case{"u", 'U'}, Case{"h", 'H'}, Case{"#123xq\rM", 'M'}}) {
     keys.QueueKeys(c.keys);
-    ShowFormatMenu();
-    EXPECT_EQ(FormatChoice, c.choice) << c.keys;
+    EXPECT_EQ(ShowFormatMenu(), c.choice) << c.keys;
     EXPECT_EQ(keys.KeysLeft(), 0u) << c.keys;
   }
 }
@@ -52,15 +50,13 @@ TEST_F(FormatMenuTest, AnExtendedKeysSecondCodeIsReadAsALetter) {
   };
   for (const Case& c : {Case{72, 'H'}, Case{77, 'M'}, Case{82, 'R'}, Case{83, 'S'}}) {
     keys.QueueExtendedKey(c.scanCode);
-    ShowFormatMenu();
-    EXPECT_EQ(FormatChoice, c.choice) << int{c.scanCode};
+    EXPECT_EQ(ShowFormatMenu(), c.choice) << int{c.scanCode};
   }
   // Left and down only redraw, twice each; the menu then waits for the next key.
   keys.QueueExtendedKey(75);
   keys.QueueExtendedKey(80);
   keys.QueueKeys("b");
-  ShowFormatMenu();
-  EXPECT_EQ(FormatChoice, 'B');
+  EXPECT_EQ(ShowFormatMenu(), 'B');
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "bank/bank_directory.h"
 #include "bank/question_bank.h"
+#include "console/console.h"
 #include "engine/drill_state.h"
 #include "fixture_bank.h"
 #include "scripted_console.h"
@@ -76,7 +77,9 @@ std::string BrokenAnswerInvariant(const DrillSnapshot& before, const DrillSnapsh
   const int asked = is.currentQuestion;
   if (asked < 1 || asked > static_cast<int>(before.right[level].size())) return "no question was asked";
   if (before.right[level][asked - 1] || before.wrong[level][asked - 1]) return "the question asked was not open";
-  if (is.totalCorrect != was.totalCorrect + (is.answerCorrect ? 1 : 0)) return "the right answers did not follow the verdict";
+  // The verdict went from the format to the judge; the total of right answers tells which it was.
+  const bool judgedRight = is.totalCorrect == was.totalCorrect + 1;
+  if (!judgedRight && is.totalCorrect != was.totalCorrect) return "the right answers neither rose by one nor stayed";
   for (int other = 1; other <= LevelCount; ++other) {
     if (other == level) continue;
     if (is.correctCount[other] != was.correctCount[other] || is.missedCount[other] != was.missedCount[other]) {
@@ -87,7 +90,7 @@ std::string BrokenAnswerInvariant(const DrillSnapshot& before, const DrillSnapsh
   const int right = is.correctCount[level], missed = is.missedCount[level];
   const bool rightRose = right == was.correctCount[level] + 1;
   const bool missedRose = missed == was.missedCount[level] + 1;
-  const bool countsFollow = is.answerCorrect
+  const bool countsFollow = judgedRight
                                 ? (rightRose || right == 0) && (missed == was.missedCount[level] || missed == 0)
                                 : (missedRose || missed == 0) && right == was.correctCount[level];
   if (!countsFollow) return "the level's counts did not follow the verdict";
@@ -99,8 +102,7 @@ std::string BrokenAnswerInvariant(const DrillSnapshot& before, const DrillSnapsh
 
 std::string Describe(const DrillStateValues& s) {
   std::string text = "level " + std::to_string(s.previousLevel) + " -> " + std::to_string(s.currentLevel) +
-                     ", question " + std::to_string(s.currentQuestion) + (s.answerCorrect ? ", right" : ", wrong") +
-                     ", " + std::to_string(s.totalCorrect) + "/" + std::to_string(s.totalAnswered) + "; counts";
+                     ", question " + std::to_string(s.currentQuestion) + ", " + std::to_string(s.totalCorrect) + "/" + std::to_string(s.totalAnswered) + "; counts";
   for (int level = 1; level <= LevelCount; ++level) {
     text += " " + std::to_string(s.correctCount[level]) + "+" + std::to_string(s.missedCount[level]);
   }
@@ -136,10 +138,15 @@ class Soak {
     while (answered_ < target_ && failure_.empty()) {
       before_.reset();
       try {
-        // RunDrill's two steps, with a look at the state between them.
+        // RunDrill's steps, with a look at the state after start-up and at
+        // each choice the menu returns.
         StartUp();
         StartRun();
-        RunMainLoop();
+        for (;;) {
+          format_ = ShowFormatMenu();
+          EndLine();
+          DispatchFormatChoice(format_);
+        }
       } catch (const ScriptExhausted&) {
         // Thrown here to stop the soak; the backend throws it only if a key is wanted that was not pressed.
         if (answered_ < target_ && failure_.empty()) failure_ = "the program wanted a key the student did not press";
@@ -187,7 +194,7 @@ class Soak {
       failure_ = "answer " + std::to_string(answered_ + 1) + ": " + broken + "\n  before: " +
                  Describe(before_->state) + "\n  after:  " + Describe(after.state);
     }
-    ++byFormat_[FormatChoice];
+    ++byFormat_[format_];
     ++answered_;
     before_ = std::move(after);
     keys_.ClearWaits();  // the log of waits grows with every answer and is not looked at here
@@ -216,6 +223,7 @@ class Soak {
   long answered_ = 0;
   int runsEnded_ = 0;
   std::optional<DrillSnapshot> before_;  // the state after the run's last answer (or its start)
+  char format_ = ' ';                    // the menu letter of the format being played
   std::map<char, long> byFormat_;        // answers given in each format, by its menu letter
   std::string failure_;
 };
