@@ -5,15 +5,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "bank/question_bank.h"
 
 struct DrillStateValues {
   std::int32_t currentLevel;     // level the next question is drawn from
   std::int32_t previousLevel;    // level of the question being judged
   std::int32_t currentQuestion;  // number of the question within its level
-  std::array<std::int32_t, 5> correctCount;  // [1..4] right since the level's last full reset
-  std::array<std::int32_t, 5> missedCount;   // [1..4] wrong since the level's last missed reset
+  std::array<std::int32_t, LevelCount + 1> correctCount;  // [1..4] right since the level's last full reset
+  std::array<std::int32_t, LevelCount + 1> missedCount;   // [1..4] wrong since the level's last missed reset
   std::int32_t totalCorrect;
   std::int32_t totalAnswered;
   double overallScore;         // totalCorrect / totalAnswered
@@ -31,7 +34,8 @@ extern std::array<int, 4> AnswerOrder;
 extern int CorrectDigit;
 
 // Messages by level (1..4) and slot (1..8); index 0 unused.
-using FeedbackTable = std::array<std::array<std::string, 9>, 5>;
+constexpr std::size_t FeedbackSlots = 8;
+using FeedbackTable = std::array<std::array<std::string, FeedbackSlots + 1>, LevelCount + 1>;
 extern FeedbackTable PraiseTable;
 extern FeedbackTable ConsolationTable;
 

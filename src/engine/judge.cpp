@@ -21,7 +21,7 @@
 namespace {
 // Blinking black on light grey: the colours of every attention line.
 constexpr std::uint8_t AttentionAttribute = 0xF0;
-const std::string PraiseArrows(23, '<');
+const std::string PraiseArrows(PraiseArrowCount, '<');
 // The question again as the student saw it, bare of the format's own lines.
 constexpr std::array<std::string_view, 2> ReviewLinesBelow{"", ""};
 constexpr QuestionScreen ReviewScreen{{}, ReviewLinesBelow, AnswerPlacement::Listed, AnswerOrdering::AsLastShown};
@@ -95,7 +95,7 @@ void UpdateScores() {
 void MoveLevel() {
   auto& s = DrillState;
   if (s.recentScore < s.levelThreshold && s.currentLevel > 1) s.currentLevel -= 1;
-  if (s.recentScore > s.levelThreshold && s.currentLevel < 4) s.currentLevel += 1;
+  if (s.recentScore > s.levelThreshold && s.currentLevel < LevelCount) s.currentLevel += 1;
 }
 }  // namespace
 
@@ -116,7 +116,9 @@ void JudgeAnswer(bool correct) {
 
   // Scored before the completion check, so the final average counts the answer that completes the run.
   UpdateScores();
-  if (level == 4 && s.correctCount[4] >= QuestionBank.questionCount[4]) CompleteHardestLevel();
+  if (level == LevelCount && s.correctCount[LevelCount] >= QuestionBank.questionCount[LevelCount]) {
+    CompleteHardestLevel();
+  }
   ResetLevelWhenAllRight(level);
   ResetMissedWhenAllTried(level);
   MoveLevel();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console/console.h"
+#include "console/screen.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
 #include "engine/question_screen.h"
@@ -145,7 +146,7 @@ void DrawBomberTerrain() {
 
   int placed = 0;
   std::int16_t surface = 12;
-  for (std::int16_t x = 1; x <= 80; ++x) {
+  for (std::int16_t x = 1; x <= Screen::Columns; ++x) {
     surface = static_cast<std::int16_t>(surface + RandomInt(3) - 1);
     if (surface < FirstSurfaceRow) surface = static_cast<std::int16_t>(surface + 2);
     if (surface > GroundRow) surface = static_cast<std::int16_t>(surface - 2);

@@ -1,13 +1,15 @@
 #include "formats/current_question.h"
 
+#include <string>
+
 #include "bank/decode_line.h"
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"
+#include "console/pause_prompt.h"
 #include "engine/drill_state.h"
 #include "engine/score_reports.h"
-#include "console/pause_prompt.h"
 
 const QuestionRecord& CurrentRecord() { return Question(DrillState.currentLevel, DrillState.currentQuestion); }
 
@@ -43,6 +45,6 @@ void ShowHintScreen() {
 
 void ShowHintAfterAnswer() {
   ClearScreen();
-  MoveCursor(5, 10);
-  ShowLaidOutText("      " + DecodeLine(CurrentRecord().hint));
+  MoveCursor(AfterAnswerHintColumn, 10);
+  ShowLaidOutText(std::string(AfterAnswerHintBlanks, ' ') + DecodeLine(CurrentRecord().hint));
 }

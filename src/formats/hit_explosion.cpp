@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "console/screen.h"
 
 // Off-screen positions are ignored by the console, so near an edge a write
 // lands right after the previous one, wrapping or scrolling as text does.
@@ -25,8 +26,8 @@ void ShowHitExplosion(int column, int row) {
   for (int i = 0; i < 400; ++i) {
     // Two statements, so the column is drawn before the row (the order of
     // a call's arguments is unspecified).
-    const int goodColumn = 1 + RandomInt(80);
-    const int goodRow = 1 + RandomInt(25);
+    const int goodColumn = 1 + RandomInt(Screen::Columns);
+    const int goodRow = 1 + RandomInt(Screen::Rows);
     MoveCursor(goodColumn, goodRow);
     WriteText("GOOD");
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/screen.h"
 #include "console/waiting_keys.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
@@ -18,7 +19,7 @@
 namespace {
 constexpr std::uint8_t CarCharacter = 178;  // dark shade
 constexpr int CarRow = 5;
-constexpr int TrackRow = 24;
+constexpr int TrackRow = Screen::Rows - 1;
 constexpr int StartColumn = 40;
 
 constexpr std::array<std::string_view, 8> LinesAbove{
@@ -64,7 +65,7 @@ bool AwaitRaceStart(std::uint8_t& startKey) {
 // Written through the ordinary text output, so codes 7, 8, 10 and 13 act
 // as controls and show nothing.
 void DrawTrackCharacter() {
-  MoveCursor(RandomInt(80) + 1, TrackRow);
+  MoveCursor(RandomInt(Screen::Columns) + 1, TrackRow);
   if (RandomInt(8) < 4) {
     WriteChar(static_cast<std::uint8_t>('1' + RandomInt(3)));
   } else {
@@ -79,7 +80,7 @@ void DrawTrackCharacters() {
 }
 
 void ScrollTrack() {
-  MoveCursor(1, 25);
+  MoveCursor(1, Screen::Rows);
   EndLine();
 }
 
@@ -113,7 +114,7 @@ void RaceStep() {
   // The steering key stays set, so the car keeps moving until another key stops it.
   if (Race.steeringKey == 'K') --Race.carColumn;
   if (Race.steeringKey == 'M') ++Race.carColumn;
-  Race.carColumn = std::clamp(Race.carColumn, 1, 80);
+  Race.carColumn = std::clamp(Race.carColumn, 1, Screen::Columns);
   MoveCursor(Race.carColumn, CarRow);
   const std::uint8_t code = ReadScreenChar(Race.carColumn, CarRow);
   if (code != ' ') Crash(code);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/screen.h"
 #include "console/waiting_keys.h"
 #include "engine/drill_state.h"
 #include "engine/judge.h"
@@ -18,7 +19,7 @@
 namespace {
 constexpr int SubColumn = 70;
 constexpr int SeaRow = 5;
-constexpr int BottomRow = 25;
+constexpr int BottomRow = Screen::Rows;
 constexpr int DiveSignRow = 3;
 constexpr std::int16_t TorpedoStartColumn = 69;
 constexpr int TorpedoColumnsPerStep = 6;
@@ -204,7 +205,7 @@ void ShowReflexSpeed() {
 }
 
 void DrawSeaLine() {
-  for (int column = 1; column <= 80; ++column) {
+  for (int column = 1; column <= Screen::Columns; ++column) {
     MoveCursor(column, SeaRow);
     WriteChar((column + Submarine.seaPhase) % 2 != 0 ? '/' : '\\');
   }

@@ -4,18 +4,17 @@
 
 namespace {
 
-TEST(FeedbackTablesTest, EverySlotOfEveryLevelHoldsAMessageThatFitsOneLine) {
+// The messages fit their lines by a check at compile time; here every slot
+// of every level is filled from them.
+TEST(FeedbackTablesTest, EverySlotOfEveryLevelHoldsAMessage) {
   FeedbackTable praise, consolation;
   FillFeedbackTables(praise, consolation);
-  // A line of 80 would wrap before its line end and leave an empty row.
-  for (int level = 1; level <= 4; ++level) {
-    for (int slot = 1; slot <= 8; ++slot) {
+  for (std::size_t level = 1; level <= LevelCount; ++level) {
+    for (std::size_t slot = 1; slot <= FeedbackSlots; ++slot) {
       EXPECT_FALSE(praise[level][slot].empty()) << level << "/" << slot;
       EXPECT_FALSE(consolation[level][slot].empty()) << level << "/" << slot;
-      // A praise line carries 23 less-than signs after its message.
-      EXPECT_LT(praise[level][slot].size() + 23, 80u) << praise[level][slot];
-      EXPECT_LT(consolation[level][slot].size(), 80u) << consolation[level][slot];
     }
+    EXPECT_NE(praise[level][1], praise[level][FeedbackSlots]) << level;
   }
 }
 

@@ -96,7 +96,7 @@ TEST_F(JudgeTest, ARightAnswerShowsPraiseInAttentionColoursAndDeletesTheNextLine
   EXPECT_EQ(Row(10), "Very Nice job. You got it right!");
   EXPECT_EQ(CellAt(1, 10).attribute, Attention);
   const std::string praise = Row(11);
-  const std::string arrows(23, '<');
+  const std::string arrows(PraiseArrowCount, '<');
   ASSERT_GT(praise.size(), arrows.size());
   EXPECT_EQ(praise.substr(praise.size() - arrows.size()), arrows);
   EXPECT_TRUE(IsAnyOf(praise.substr(0, praise.size() - arrows.size()), PraiseTable[level])) << praise;
