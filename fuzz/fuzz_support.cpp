@@ -72,6 +72,12 @@ namespace {
 ScriptedPlatform platform;
 }  // namespace
 
+std::string ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Finding("cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 void InstallScriptedConsole() {
   static const bool installed = (InstallPlatform(platform), UseBankPlaces({PrivateDirectory().string()}), true);
   (void)installed;

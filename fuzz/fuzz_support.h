@@ -22,6 +22,8 @@ std::string JoinParts(const std::vector<std::string>& parts);
 // This process's own temporary directory (made on the first call, removed at exit).
 const std::filesystem::path& PrivateDirectory();
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+// A whole file's bytes; a file that cannot be read is a finding.
+std::string ReadWholeFile(const std::filesystem::path& path);
 
 // Installs a scripted platform, with the bank read from the private
 // directory (once).

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bank/bank_format.h"
@@ -18,14 +18,17 @@ namespace fs = std::filesystem;
 
 const std::array<const char*, 4> SourceNames = {"tri.txt", "eas.txt", "med.txt", "har.txt"};
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "make_seeds: cannot read %s\n", path.c_str());
-    std::exit(1);
-  }
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// Three Returns pass the start screens; then a question of a format, the
+// hint, the score, back to the menu, and Q.
+// (An arrow key is 0 and its scan code, so the texts are views with their lengths.)
+using namespace std::string_view_literals;
+const std::array<std::pair<const char*, std::string_view>, 5> DrillKeyScripts = {{
+    {"choice", "\r\r\rM1H S2#\rQ"sv},
+    {"bomber", "\r\r\rB  x  x  x#\rQ"sv},
+    {"submarine", "\r\r\rA  x  x  x#\rQ"sv},
+    {"race", "\r\r\rR\0K\0M\0H\0P  #\rQ"sv},
+    {"settings", "\r\r\rS5\rC12\rHsecret\r#Q"sv},
+}};
 
 void Seed(const fs::path& out, const std::string& target, const std::string& name, const std::string& bytes) {
   fs::create_directories(out / target);
@@ -78,9 +81,18 @@ std::vector<std::string> SourcePieces(const std::string& source) {
 
 void SeedBank(const fs::path& out, const std::string& name, const fs::path& data, const fs::path& sources) {
   std::vector<std::string> files;
-  for (const char* file : BankFileNames) files.push_back(Read(data / file));
+  for (const char* file : BankFileNames) files.push_back(ReadWholeFile(data / file));
   Seed(out, "decode_table", name, files[0]);
   Seed(out, "question_files", name, JoinParts(files));
+  Seed(out, "unpack", name, JoinParts(files));
+  // The drill from its start screens through a question of each format,
+  // with this bank and with none (the fixture bank).
+  for (const auto& [keysName, keys] : DrillKeyScripts) {
+    std::vector<std::string> parts = {std::string(keys)};
+    parts.insert(parts.end(), files.begin(), files.end());
+    Seed(out, "drill", name + "-" + keysName, JoinParts(parts));
+    Seed(out, "drill", std::string("fixture-") + keysName, std::string(keys));
+  }
 
   // The first few questions of each level; more lines add little the mutations do not find.
   const std::string entries = TreeEntries(files[0]);
@@ -97,7 +109,7 @@ void SeedBank(const fs::path& out, const std::string& name, const fs::path& data
   std::vector<std::vector<std::string>> pieces;
   std::size_t pieceCount = 0;
   for (const char* source : SourceNames) {
-    pieces.push_back(SourcePieces(Read(sources / source)));
+    pieces.push_back(SourcePieces(ReadWholeFile(sources / source)));
     pieceCount = std::max(pieceCount, pieces.back().size());
   }
   for (std::size_t piece = 0; piece < pieceCount; ++piece) {
