@@ -38,20 +38,17 @@ constexpr std::uint64_t DigestAddLine(std::uint64_t digest, std::string_view lin
 // packed with, and the loader digests the "decodesq" it reads to compare.
 constexpr std::uint64_t DigestBytes(std::string_view bytes) { return DigestAdd(DigestStart, bytes); }
 
-// A whole bank, its five files in BankFileNames order: what a results
-// record names the bank by, so that rows of two banks are told apart.
-constexpr std::uint64_t DigestBank(std::span<const std::string_view> files) {
-  std::uint64_t digest = DigestStart;
-  for (std::string_view file : files) digest = DigestAddLine(digest, file);
-  return digest;
-}
-
 // The lines of a table, in order; usable at compile time.
 constexpr std::uint64_t DigestLines(std::span<const std::string_view> lines) {
   std::uint64_t digest = DigestStart;
   for (std::string_view line : lines) digest = DigestAddLine(digest, line);
   return digest;
 }
+
+// A whole bank, its five files in BankFileNames order, each taken as one
+// line: what a results record names the bank by, so that rows of two
+// banks are told apart.
+constexpr std::uint64_t DigestBank(std::span<const std::string_view> files) { return DigestLines(files); }
 
 inline std::string DigestText(std::uint64_t digest) {
   static constexpr char hex[] = "0123456789abcdef";
