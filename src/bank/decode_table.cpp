@@ -5,6 +5,7 @@
 
 #include "bank/bank_files.h"
 #include "bank/line_digest.h"
+#include "bank/question_bank.h"
 
 DecodeTree DecodeTable{};
 std::uint64_t DecodeTableFileDigest = 0;
@@ -62,6 +63,7 @@ std::optional<BankFault> LoadDecodeTable() {
   if (!tree) return tree.Fault();
   DecodeTable = *tree;
   DecodeTableFileDigest = DigestBytes(file->Bytes());
+  LoadedBankDigest = DigestAddLine(DigestStart, file->Bytes());
   return std::nullopt;
 }
 

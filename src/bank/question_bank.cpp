@@ -1,6 +1,7 @@
 #include "bank/question_bank.h"
 
 QuestionBankData QuestionBank;
+std::uint64_t LoadedBankDigest = DigestStart;
 std::array<std::string, LevelCount + 1> LevelName;
 
 QuestionRecord& Question(int level, int number) {

@@ -59,6 +59,7 @@ namespace {
 std::optional<BankFault> LoadLevel(int level) {
   BankResult<DosTextFile> file = OpenBankFile(QuestionFileName(level), MaxQuestionFileBytes);
   if (!file) return file.Fault();
+  LoadedBankDigest = DigestAddLine(LoadedBankDigest, file->Bytes());
   std::vector<QuestionRecord>& records = QuestionBank.records[static_cast<std::size_t>(level)];
   QuestionFileDigest& digest = QuestionBank.fileDigests[static_cast<std::size_t>(level)];
   records.clear();

@@ -1,5 +1,7 @@
 #include "console/platform.h"
 
+#include <chrono>
+
 #include "console/real_files.h"
 
 RegularFileRead Platform::ReadFile(const std::string& path, std::size_t maxBytes, std::optional<char> stopByte) {
@@ -9,3 +11,13 @@ RegularFileRead Platform::ReadFile(const std::string& path, std::size_t maxBytes
 std::optional<bool> Platform::Exists(const std::string& path) { return PathExists(path); }
 
 int Platform::AppendToFile(const std::string& path, std::string_view bytes) { return ::AppendToFile(path, bytes); }
+
+std::uint64_t Platform::MonotonicMillis() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+std::int64_t Platform::WallClockSeconds() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+}

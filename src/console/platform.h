@@ -31,6 +31,10 @@ class Platform {
   virtual void Wait(int milliseconds) = 0;
   // A value that differs from one moment to the next, to seed the random generator.
   virtual std::uint64_t ClockSeed() = 0;
+  // Milliseconds on a clock that never goes back, for how long something took.
+  virtual std::uint64_t MonotonicMillis();
+  // Seconds since 1970 on the wall clock, for when something happened.
+  virtual std::int64_t WallClockSeconds();
 
   // Files, on the real file system unless a backend keeps its own.
   // A file's bytes as ReadRegularFile reads them.

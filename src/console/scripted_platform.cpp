@@ -57,6 +57,10 @@ void ScriptedPlatform::Wait(int milliseconds) {
 // real clock, while a scripted run stays repeatable.
 std::uint64_t ScriptedPlatform::ClockSeed() { return virtualMillis_ * 1000003ULL + ++seedCalls_; }
 
+std::int64_t ScriptedPlatform::WallClockSeconds() {
+  return ScriptStartTime + static_cast<std::int64_t>(virtualMillis_ / 1000);
+}
+
 void ScriptedPlatform::PutFile(const std::string& path, std::string bytes) { files_[path] = std::move(bytes); }
 
 std::optional<std::string> ScriptedPlatform::FileHeld(const std::string& path) const {

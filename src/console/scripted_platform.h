@@ -48,6 +48,10 @@ class ScriptedPlatform : public Platform {
   std::uint8_t ReadKey() override;
   void Wait(int milliseconds) override;
   std::uint64_t ClockSeed() override;
+  // Virtual time, and the wall clock at ScriptStartTime plus virtual time.
+  std::uint64_t MonotonicMillis() override { return virtualMillis_; }
+  std::int64_t WallClockSeconds() override;
+  static constexpr std::int64_t ScriptStartTime = 1'798'761'600;  // 2027-01-01 00:00:00 UTC
   RegularFileRead ReadFile(const std::string& path, std::size_t maxBytes, std::optional<char> stopByte) override;
   std::optional<bool> Exists(const std::string& path) override;
   int AppendToFile(const std::string& path, std::string_view bytes) override;

@@ -15,6 +15,7 @@
 #include "engine/feedback_tables.h"
 #include "engine/integrity.h"
 #include "engine/question_screen.h"
+#include "engine/results_record.h"
 #include "engine/score_reports.h"
 #include "settings/screen_colours.h"
 
@@ -99,8 +100,9 @@ void MoveLevel() {
 }
 }  // namespace
 
-void JudgeAnswer(bool correct) {
+void JudgeAnswer(int digit) {
   TestIntegrityCheck();
+  const bool correct = digit == CorrectDigit;
   auto& s = DrillState;
   s.previousLevel = s.currentLevel;
   const int level = s.previousLevel;
@@ -116,12 +118,15 @@ void JudgeAnswer(bool correct) {
 
   // Scored before the completion check, so the final average counts the answer that completes the run.
   UpdateScores();
+  const int storedAnswer = digit >= 1 && digit <= 3 ? AnswerOrder[static_cast<std::size_t>(digit)] : 0;
   if (level == LevelCount && s.correctCount[LevelCount] >= QuestionBank.questionCount[LevelCount]) {
+    RecordAnswer(level, s.currentQuestion, storedAnswer, correct, s.currentLevel);
     CompleteHardestLevel();
   }
   ResetLevelWhenAllRight(level);
   ResetMissedWhenAllTried(level);
   MoveLevel();
+  RecordAnswer(level, s.currentQuestion, storedAnswer, correct, s.currentLevel);
 
   EndLine();
   // Through previousLevel: the level move may already have changed currentLevel.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
-// The verdict is the format's: whether the student chose the correct answer.
-void JudgeAnswer(bool correct);
+// The answer is the format's: the digit (1..3) of the answer the student
+// took, or 0 when a game ended without one; it is right when it is CorrectDigit.
+void JudgeAnswer(int digit);
 void OfferQuestionReview(std::int32_t question, std::int32_t level);

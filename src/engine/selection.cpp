@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "engine/integrity.h"
 #include "engine/drill_state.h"
+#include "engine/results_record.h"
 
 namespace {
 bool IsOpen(const QuestionRecord& record) { return !record.answeredRight && !record.answeredWrong; }
@@ -13,6 +14,7 @@ bool IsOpen(const QuestionRecord& record) { return !record.answeredRight && !rec
 
 void SelectQuestion() {
   TestIntegrityCheck();
+  NoteQuestionShown();
   const int level = DrillState.currentLevel;
   const std::int32_t count = QuestionBank.questionCount[level];
   ReseedRandom();

@@ -114,15 +114,14 @@ bool PlayBomberQuestion() {
 }
 
 void EndBomberQuestion() {
-  const bool correct = Bomber.hitDigit == CorrectDigit;
-  if (correct) ShowHitExplosion(Bomber.hitColumn, Bomber.hitRow);
+  if (Bomber.hitDigit == CorrectDigit) ShowHitExplosion(Bomber.hitColumn, Bomber.hitRow);
   ShowHintAfterAnswer();
   EndLine();
   WriteText("Your response time was: ");
   WriteNumber(static_cast<long long>(100.0 / Bomber.stepDelay + 0.5));
   EndLine();
   EndLine();
-  JudgeAnswer(correct);
+  JudgeAnswer(Bomber.hitDigit);
 }
 }  // namespace
 

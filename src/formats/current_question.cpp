@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/pause_prompt.h"
 #include "engine/drill_state.h"
+#include "engine/results_record.h"
 #include "engine/score_reports.h"
 
 const QuestionRecord& CurrentRecord() { return Question(DrillState.currentLevel, DrillState.currentQuestion); }
@@ -33,6 +34,7 @@ Command ObeyCommandKey(std::uint8_t key, int rowsBeforeScorePause) {
 }
 
 void ShowHintScreen() {
+  NoteHintSeen();
   ClearScreen();
   MoveCursor(1, 14);
   WriteText("hint: ");

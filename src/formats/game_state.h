@@ -59,8 +59,8 @@ struct SubmarineValues {
   std::int16_t stepDelay;
   // True at each new question until a torpedo runs along an answer row.
   bool firstAttempt;
-  // The question's first torpedo along an answer row ran along the correct one: the verdict the judge gets.
-  bool firstAttemptCorrect;
+  // The answer digit (1..3) of the row the question's first torpedo along an answer row ran along, or 0: the answer the judge gets.
+  int firstAttemptDigit;
   // Last key read, upper-cased; tells the caller why an attack ended.
   std::uint8_t key;
   // The attack being played: the hull's row and the torpedo's run.
@@ -83,7 +83,7 @@ struct RaceValues {
   double obstacleRate;        // how likely extra track characters are in a step
   double stepDelay;           // pause after each step, ms; its integer part is waited
   bool crashed;               // the car has hit something: the race is over
-  bool hitCorrectDigit;       // ... the correct answer's digit: the verdict the judge gets
+  int hitDigit;               // ... an answer's digit (1..3), or 0 for anything else: the answer the judge gets
 };
 
 // The race being run; every race starts it afresh.

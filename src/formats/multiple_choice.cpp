@@ -17,7 +17,7 @@ constexpr QuestionScreen MultipleChoiceScreen{LinesAbove, LinesBelow, AnswerPlac
 
 void AnswerWithDigit(int digit) {
   ShowHintAfterAnswer();
-  JudgeAnswer(digit == CorrectDigit);
+  JudgeAnswer(digit);
 }
 }  // namespace
 

@@ -88,8 +88,8 @@ void Crash(std::uint8_t code) {
   Race.crashed = true;
   const int column = Race.carColumn;
   // A message position left of column 1 is ignored: it then starts at the cursor.
+  if (code >= '1' && code <= '3') Race.hitDigit = code - '0';
   if (code - '0' == CorrectDigit) {
-    Race.hitCorrectDigit = true;
     ShowHitExplosion(column, CarRow);
     MoveCursor(column - 10, CarRow);
     WriteText("*** RIGHT ANSWER ***");
@@ -129,7 +129,7 @@ void RaceStep() {
 
 void RunRace(std::uint8_t startKey) {
   ClearScreen();
-  Race = RaceValues{StartColumn, StartColumn, startKey, 1.0 / 60, GameSpeedDelay(400.0, 4), false, false};
+  Race = RaceValues{StartColumn, StartColumn, startKey, 1.0 / 60, GameSpeedDelay(400.0, 4), false, 0};
   MoveCursor(StartColumn, CarRow);
   WriteChar(CarCharacter);
   while (!Race.crashed) RaceStep();
@@ -145,7 +145,7 @@ void RaceCarGame() {
     RunRace(startKey);
     DropWaitingKeys();
     ShowHintAfterAnswer();
-    JudgeAnswer(Race.hitCorrectDigit);
+    JudgeAnswer(Race.hitDigit);
     DropWaitingKeys();
   }
 }

@@ -77,10 +77,10 @@ void FireTorpedo() {
   }
   Submarine.rowHoldsCorrectAnswer = false;
   if (Submarine.rowHoldsAnswer) {
-    if (LeftEdgeAnswerRow(CorrectDigit) == Submarine.torpedoRow) {
-      Submarine.rowHoldsCorrectAnswer = true;
-      // Only the first torpedo along an answer row counts for the judge.
-      if (Submarine.firstAttempt) Submarine.firstAttemptCorrect = true;
+    if (LeftEdgeAnswerRow(CorrectDigit) == Submarine.torpedoRow) Submarine.rowHoldsCorrectAnswer = true;
+    // Only the first torpedo along an answer row counts for the judge.
+    for (int digit = 1; digit <= 3 && Submarine.firstAttempt; ++digit) {
+      if (LeftEdgeAnswerRow(digit) == Submarine.torpedoRow) Submarine.firstAttemptDigit = digit;
     }
     Submarine.firstAttempt = false;
   }
@@ -159,12 +159,12 @@ void SubmarineGame() {
     // SelectQuestion tests the integrity check before it draws.
     SelectQuestion();
     Submarine.firstAttempt = true;
-    Submarine.firstAttemptCorrect = false;
+    Submarine.firstAttemptDigit = 0;
     Submarine.key = '?';
     if (!PlaySubmarineQuestion()) return;
     ShowHintAfterAnswer();
     ShowReflexSpeed();
-    JudgeAnswer(Submarine.firstAttemptCorrect);
+    JudgeAnswer(Submarine.firstAttemptDigit);
   }
 }
 

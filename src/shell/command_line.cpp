@@ -12,7 +12,8 @@ namespace {
 constexpr int UsageError = 64;
 
 constexpr const char* UsageTop =
-    "usage: drillrun [--help | --version]\n"
+    "usage: drillrun [--record FILE] [--student NAME]\n"
+    "       drillrun --help | --version\n"
     "\n"
     "A self-adjusting drill in digital electronics, logic and computer design\n"
     "on an 80 x 25 terminal. After every answer the drill moves up or down one\n"
@@ -40,7 +41,15 @@ constexpr const char* UsageBottom =
     "     ../share/drillrun beside it;\n"
     "  3. last, the data directory configured when it was built.\n"
     "\n"
+    "Results record (for a teacher; nothing is written without it):\n"
+    "  --record FILE   append a CSV row for every answer, and one at the end of\n"
+    "                  the run, to FILE (a class can share one file)\n"
+    "  --student NAME  the name the rows carry (default: the login name)\n"
+    "  bankpack --results FILE reports per student and per question.\n"
+    "\n"
     "Environment:\n"
+    "  DRILLRUN_RECORD       the results record, when --record is not given\n"
+    "  DRILLRUN_STUDENT      the student's name, when --student is not given\n"
     "  DRILLRUN_ACCESS_CODE  the access code that guards the secret word hidden\n"
     "                        with U; set your own, the default is no secret\n"
     "  NO_COLOR              when set and not empty, every screen is drawn in\n"
@@ -55,7 +64,10 @@ constexpr const char* UsageBottom =
     "         a data file could not be read: not found, path not found, too\n"
     "         many open files, access denied, read fault\n"
     "  64     an argument other than --help or --version\n"
-    "  65     a data file breaks its format (the message names file and line)\n"
+    "  65     a data file breaks its format (the message names file and line),\n"
+    "         or the results record is not a record of this version\n"
+    "  73     the results record cannot be opened for appending\n"
+    "  74     rows of the results record could not be written (the run went on)\n"
     "  78     DRILLRUN_ACCESS_CODE holds a character that cannot be typed\n"
     "  106    \"decodesq\" holds something that is not a whole number\n"
     "  129    the terminal went away (SIGHUP)\n"
@@ -79,20 +91,36 @@ int Written(int exitCode) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
-  if (argc <= 1) return std::nullopt;
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
+  if (argc <= 1) return line;
   const std::string_view first = argv[1];
   if (argc == 2 && first == "--help") {
     std::fputs(UsageText().c_str(), stdout);
-    return Written(0);
+    line.answered = Written(0);
+    return line;
   }
   if (argc == 2 && first == "--version") {
     std::printf("drillrun %s\n", DRILLRUN_VERSION);
-    return Written(0);
+    line.answered = Written(0);
+    return line;
   }
-  // After a lone option it is the second argument that is out of place.
-  const bool firstIsAnOption = first == "--help" || first == "--version";
-  std::fprintf(stderr, "drillrun: unexpected argument \"%s\"\n\n%s", argv[firstIsAnOption ? 2 : 1],
-               UsageText().c_str());
-  return UsageError;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argument = argv[k];
+    std::optional<std::string>* value = argument == "--record"    ? &line.recordPath
+                                        : argument == "--student" ? &line.student
+                                                                  : nullptr;
+    if (value == nullptr || value->has_value() || k + 1 >= argc) {
+      // After a lone option it is the second argument that is out of place.
+      const bool lone = argument == "--help" || argument == "--version";
+      const char* shown = value != nullptr && !value->has_value() ? argv[k] : argv[lone && k + 1 < argc ? k + 1 : k];
+      const char* why = value != nullptr && !value->has_value() ? " needs a value" : "";
+      std::fprintf(stderr, "drillrun: %s \"%s\"%s\n\n%s", *why ? "option" : "unexpected argument", shown, why,
+                   UsageText().c_str());
+      line.answered = UsageError;
+      return line;
+    }
+    *value = argv[++k];
+  }
+  return line;
 }

@@ -1,9 +1,15 @@
 // The command line: --help and --version are answered on standard output
-// without taking the terminal; any other argument is a usage error.
+// without taking the terminal; --record and --student set up the results
+// record; any other argument is a usage error.
 #pragma once
 
 #include <optional>
+#include <string>
 
-// The exit code when the arguments were answered here; nothing when there
-// are none and the drill runs.
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv);
+struct CommandLine {
+  std::optional<int> answered;            // the exit code when the arguments were answered here
+  std::optional<std::string> recordPath;  // --record FILE
+  std::optional<std::string> student;     // --student NAME
+};
+
+CommandLine ReadCommandLine(int argc, const char* const* argv);

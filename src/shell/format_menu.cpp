@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "engine/results_record.h"
 #include "formats/bomber.h"
 #include "formats/game_speed.h"
 #include "formats/multiple_choice.h"
@@ -48,17 +49,18 @@ constexpr std::array<std::string_view, 25> MenuLines = {
 struct Dispatch {
   char letter;
   void (*operation)();
+  const char* format;  // the format's name in the results record; none for a setting
 };
 
 constexpr std::array<Dispatch, 8> DispatchTable = {{
-    {'M', MultipleChoiceDrill},
-    {'B', BomberGame},
-    {'A', SubmarineGame},
-    {'R', RaceCarGame},
-    {'U', EnterSecretWord},
-    {'H', EnterOpenSecretWord},
-    {'C', ChooseScreenColours},
-    {'S', ChooseGameSpeed},
+    {'M', MultipleChoiceDrill, "choice"},
+    {'B', BomberGame, "bomber"},
+    {'A', SubmarineGame, "submarine"},
+    {'R', RaceCarGame, "race"},
+    {'U', EnterSecretWord, nullptr},
+    {'H', EnterOpenSecretWord, nullptr},
+    {'C', ChooseScreenColours, nullptr},
+    {'S', ChooseGameSpeed, nullptr},
 }};
 
 // 25 lines and the prompt: one more than the screen holds, so it scrolls by one.
@@ -95,6 +97,8 @@ char ShowFormatMenu() {
 
 void DispatchFormatChoice(char letter) {
   for (const Dispatch& entry : DispatchTable) {
-    if (entry.letter == letter) entry.operation();
+    if (entry.letter != letter) continue;
+    if (entry.format != nullptr) NoteFormat(entry.format);
+    entry.operation();
   }
 }

@@ -11,8 +11,10 @@
 #include "bank/install_places.h"
 #include "console/console.h"
 #include "console/terminal_backend.h"
+#include "engine/results_record.h"
 #include "settings/access_code.h"
 #include "shell/command_line.h"
+#include "shell/results_setup.h"
 #include "shell/startup.h"
 
 namespace {
@@ -22,8 +24,10 @@ constexpr int OutOfMemory = 203;
 
 int main(int argc, char** argv) {
   // Answered before the terminal is taken, so they work in a pipe or a script.
-  if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (line.answered) return *line.answered;
   RefuseUntypeableAccessCode();
+  if (const std::optional<int> refused = SetUpResultsRecord(line)) return *refused;
   UseBankPlaces(ProgramBankPlaces());
   ProgramEnd end{0, {}};
   {
@@ -39,7 +43,8 @@ int main(int argc, char** argv) {
       // Never expected; caught so the terminal is still given back.
       end = {EXIT_FAILURE, std::string("drillrun: internal error: ") + error.what()};
     }
+    RecordRunEnd();
   }  // the terminal is given back here, before any message is printed
   if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
-  return end.exitCode;
+  return ReportResultsRecordLoss(end.exitCode);
 }

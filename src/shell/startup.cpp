@@ -8,6 +8,7 @@
 #include "engine/feedback_tables.h"
 #include "engine/integrity.h"
 #include "engine/release_screen.h"
+#include "engine/results_record.h"
 #include "formats/game_state.h"
 #include "formats/submarine.h"
 #include "settings/screen_colours.h"
@@ -61,6 +62,7 @@ void StartUp() {
   FillFeedbackTables(PraiseTable, ConsolationTable);
   LoadQuestionFilesOrEnd();
   CheckQuestionFileDigests(QuestionBank);
+  NoteBankLoaded();
   ClearQuestionFlags();
   DrillState.currentLevel = 1;
   PausePrompt();

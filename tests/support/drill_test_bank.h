@@ -31,6 +31,10 @@ inline void InstallMemoryBank(const std::array<int, 5>& counts) {
   }
 }
 
+// The digit of the correct answer as shown, and of a wrong one.
+inline int RightDigit() { return CorrectDigit; }
+inline int WrongDigit() { return CorrectDigit % 3 + 1; }
+
 class DrillTest : public ScriptedConsoleTest {
  protected:
   void SetUp() override {
@@ -40,5 +44,8 @@ class DrillTest : public ScriptedConsoleTest {
     FillFeedbackTables(PraiseTable, ConsolationTable);
     InstallMemoryBank({0, 6, 6, 6, 6});
     DrillState.levelThreshold = 0.83;
+    // As a shuffle that left the stored order would.
+    AnswerOrder = {0, 1, 2, 3};
+    CorrectDigit = 1;
   }
 };

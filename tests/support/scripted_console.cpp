@@ -2,11 +2,13 @@
 
 #include "bank/bank_directory.h"
 #include "engine/drill_state.h"
+#include "engine/results_record.h"
 #include "shell/startup.h"
 
 void ScriptedConsoleTest::SetUp() {
   InstallPlatform(keys);
   UseBankPlaces({""});
+  StartResultsRecord("", "", "");
   SetStartValues();
   ResetDrillCounters();
   ReseedRandom();

@@ -22,7 +22,7 @@ class JudgeTest : public DrillTest {
     SelectQuestion();
     const int askedAt = DrillState.currentLevel;
     keys.QueueKey('x');
-    JudgeAnswer(right);
+    JudgeAnswer(right ? RightDigit() : WrongDigit());
     return askedAt;
   }
 
@@ -91,7 +91,7 @@ TEST_F(JudgeTest, ARightAnswerShowsPraiseInAttentionColoursAndDeletesTheNextLine
   MoveCursor(1, 20);
   WriteText("below");
   MoveCursor(1, 10);
-  RunUntilKeysRunOut([] { JudgeAnswer(true); });
+  RunUntilKeysRunOut([] { JudgeAnswer(RightDigit()); });
 
   EXPECT_EQ(Row(10), "Very Nice job. You got it right!");
   EXPECT_EQ(CellAt(1, 10).attribute, Attention);
@@ -117,7 +117,7 @@ TEST_F(JudgeTest, AMissShowsAnswerOneAndAConsolationInTheStudentsColours) {
   MoveCursor(1, 20);
   WriteText("below");
   MoveCursor(1, 10);
-  RunUntilKeysRunOut([] { JudgeAnswer(false); });
+  RunUntilKeysRunOut([] { JudgeAnswer(WrongDigit()); });
 
   EXPECT_EQ(Row(10), "You missed this question.");
   EXPECT_EQ(CellAt(1, 10).attribute, Attention);
@@ -177,7 +177,7 @@ TEST_F(JudgeTest, CountersFlagsAndLevelsStayConsistentOverALongRun) {
     const bool lastHardest = level == 4 && DrillState.correctCount[4] == QuestionBank.questionCount[4] - 1;
     const bool correct = right(answers) && !lastHardest;
     keys.QueueKey('x');
-    JudgeAnswer(correct);
+    JudgeAnswer(correct ? RightDigit() : WrongDigit());
 
     EXPECT_LE(std::abs(DrillState.currentLevel - level), 1);
     ASSERT_GE(DrillState.currentLevel, 1);
@@ -252,7 +252,7 @@ class CompletionTest : public JudgeTest {
     DrillState.correctCount[4] = 1;
     SelectQuestion();
   }
-  static void JudgeItRight() { JudgeAnswer(true); }
+  static void JudgeItRight() { JudgeAnswer(RightDigit()); }
   // Each pause prompt is answered with an arrow key, which it takes whole.
   void QueuePauseKeys(int count) {
     for (int i = 0; i < count; ++i) keys.QueueExtendedKey(72);

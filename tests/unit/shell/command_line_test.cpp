@@ -44,9 +44,11 @@ class DrillrunCommandLine : public ::testing::Test {
 
   // Runs drillrun in the empty scratch directory; standard output goes to
   // `out` unless named otherwise.
-  CommandResult Run(const std::vector<std::string>& arguments, const std::string& out = "") {
+  CommandResult Run(const std::vector<std::string>& arguments, const std::string& out = "",
+                    const std::string& environment = "") {
     const std::string outPath = out.empty() ? (scratch / "out.txt").string() : out;
-    std::string command = "cd " + Quoted(scratch.string()) + " && env -i PATH=/usr/bin:/bin " + Quoted(DRILLRUN_PATH);
+    std::string command = "cd " + Quoted(scratch.string()) + " && env -i PATH=/usr/bin:/bin " + environment + " " +
+                          Quoted(DRILLRUN_PATH);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
     command += " </dev/null >" + Quoted(outPath) + " 2>" + Quoted((scratch / "err.txt").string());
     const int status = std::system(command.c_str());
@@ -64,7 +66,7 @@ TEST_F(DrillrunCommandLine, HelpTellsKeysDataEnvironmentAndExitCodesInSeventyNin
   const CommandResult result = Run({"--help"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out.rfind("usage: drillrun [--help | --version]\n", 0), 0u) << result.out;
+  EXPECT_EQ(result.out.rfind("usage: drillrun [--record FILE] [--student NAME]\n       drillrun --help | --version\n", 0), 0u) << result.out;
   for (const char* part : {"Keys:", "Ctrl-C", "the current directory, as soon as it holds any of the five",
                            "../share/drillrun", "DRILLRUN_ACCESS_CODE", "NO_COLOR", "  64 ", "  78 ", "  129 ",
                            "  130 ", "  143 "}) {
@@ -95,7 +97,7 @@ TEST_F(DrillrunCommandLine, AnyOtherArgumentGivesTheUsageOnStandardErrorAndSixty
     EXPECT_EQ(result.out, "") << c.named;
     EXPECT_EQ(result.err.rfind("drillrun: unexpected argument \"" + std::string(c.named) + "\"\n", 0), 0u)
         << result.err;
-    EXPECT_NE(result.err.find("usage: drillrun [--help | --version]"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("usage: drillrun [--record FILE] [--student NAME]"), std::string::npos) << result.err;
   }
 }
 
@@ -103,6 +105,35 @@ TEST_F(DrillrunCommandLine, HelpThatCannotBeWrittenFails) {
   const CommandResult result = Run({"--help"}, "/dev/full");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.err.find("cannot write to standard output"), std::string::npos) << result.err;
+}
+
+// A record that cannot be kept ends the run before the terminal is taken:
+// nothing reaches standard output, and a file of another layout is left as it was.
+TEST_F(DrillrunCommandLine, AResultsRecordThatCannotBeKeptEndsTheRunAtOnce) {
+  const std::string foreign = (scratch / "marks.csv").string();
+  std::ofstream(foreign) << "name,mark\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string environment;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {{"--record", "no_such_folder/r.csv"}, "", 73,
+       "drillrun: cannot open the results record no_such_folder/r.csv for appending: No such file or directory\n"},
+      {{}, "DRILLRUN_RECORD=no_such_folder/r.csv", 73,
+       "drillrun: cannot open the results record no_such_folder/r.csv for appending: No such file or directory\n"},
+      {{"--record", foreign, "--student", "Ada"}, "", 65,
+       "drillrun: " + foreign + " is not a results record of this version:\n"
+       "its first line is not the header this version writes; give a new file\n"},
+      {{"--record"}, "", 64, "drillrun: option \"--record\" needs a value\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandResult result = Run(c.arguments, "", c.environment);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.message;
+    EXPECT_EQ(result.out, "") << c.message;
+    EXPECT_EQ(result.err.substr(0, c.message.size()), c.message);
+  }
+  EXPECT_EQ(ReadFile(foreign), "name,mark\n");
 }
 
 }  // namespace

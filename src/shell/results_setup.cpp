@@ -1,0 +1,75 @@
+#include "shell/results_setup.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "bank/line_digest.h"
+#include "console/real_files.h"
+#include "engine/results_record.h"
+
+namespace {
+
+// sysexits' codes: a file that cannot be created, and an I/O error.
+constexpr int CannotCreate = 73;
+constexpr int IoFailure = 74;
+// As a data file that breaks its format.
+constexpr int NotARecord = 65;
+
+std::string Setting(const std::optional<std::string>& argument, const char* variable) {
+  if (argument) return *argument;
+  const char* value = std::getenv(variable);
+  return value != nullptr ? value : "";
+}
+
+std::string LoginName() {
+  if (const passwd* entry = getpwuid(geteuid()); entry != nullptr && entry->pw_name != nullptr) return entry->pw_name;
+  const char* user = std::getenv("USER");
+  return user != nullptr ? user : "unknown";
+}
+
+// Drawn apart from the drill's own generator, whose draws stay as they are without a record.
+std::string NewRunId() {
+  std::random_device device;
+  const std::uint64_t id = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+  return DigestText(id);
+}
+
+}  // namespace
+
+std::optional<int> SetUpResultsRecord(const CommandLine& line) {
+  const std::string path = Setting(line.recordPath, "DRILLRUN_RECORD");
+  std::string student = Setting(line.student, "DRILLRUN_STUDENT");
+  if (path.empty()) {
+    StartResultsRecord("", "", "");
+    return std::nullopt;
+  }
+  const std::string header = RecordHeader();
+  const AppendFileStart start = StartAppendFile(path, header + "\r\n");
+  if (start.error != 0) {
+    std::fprintf(stderr, "drillrun: cannot open the results record %s for appending: %s\n", path.c_str(),
+                 std::strerror(start.error));
+    return CannotCreate;
+  }
+  if (start.regular && start.firstLine != header) {
+    std::fprintf(stderr,
+                 "drillrun: %s is not a results record of this version:\n"
+                 "its first line is not the header this version writes; give a new file\n",
+                 path.c_str());
+    return NotARecord;
+  }
+  StartResultsRecord(path, student.empty() ? LoginName() : student, NewRunId());
+  return std::nullopt;
+}
+
+int ReportResultsRecordLoss(int exitCode) {
+  const std::optional<std::string> failure = RecordFailure();
+  if (!failure) return exitCode;
+  std::fprintf(stderr, "%s\n", failure->c_str());
+  return exitCode == 0 ? IoFailure : exitCode;
+}

@@ -1,0 +1,138 @@
+// The rows the drill appends to a results record: one an answer, as the
+// judge sees it, and one at the end of the run.
+#include "engine/results_record.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "drill_test_bank.h"
+#include "engine/judge.h"
+#include "engine/selection.h"
+
+namespace {
+
+constexpr const char* RecordPath = "record.csv";
+
+// The fields of each CR LF ended row, quotes undone.
+std::vector<std::vector<std::string>> Rows(const std::string& file) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const char c = file[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < file.size() && file[i + 1] == '"') {
+        fields.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        fields.back() += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      fields.emplace_back();
+    } else if (c == '\r' && i + 1 < file.size() && file[i + 1] == '\n') {
+      rows.push_back(fields);
+      fields.assign(1, "");
+      ++i;
+    } else {
+      fields.back() += c;
+    }
+  }
+  EXPECT_EQ(fields, std::vector<std::string>(1)) << "the last row is not ended";
+  return rows;
+}
+
+class ResultsRecordTest : public DrillTest {
+ protected:
+  void SetUp() override {
+    DrillTest::SetUp();
+    setenv("TZ", "UTC0", 1);
+    tzset();
+  }
+  // Draws a question, lets `millis` pass and answers with the digit.
+  void Answer(int digit, int millis, bool hint = false) {
+    SelectQuestion();
+    keys.Wait(millis);
+    if (hint) NoteHintSeen();
+    keys.QueueKey('x');
+    JudgeAnswer(digit);
+  }
+};
+
+TEST_F(ResultsRecordTest, EachAnswerAndTheRunsEndGiveOneRowEach) {
+  StartResultsRecord(RecordPath, "Ada, \"the\" student", "0123456789abcdef");
+  NoteBankLoaded();
+  NoteFormat("choice");
+  // Right at level 1 moves the drill up a level, wrong at level 2 back down.
+  Answer(RightDigit(), 6200, true);
+  NoteFormat("bomber");
+  Answer(WrongDigit(), 18000);
+  NoteFormat("race");
+  Answer(0, 950);
+  RecordRunEnd();
+
+  const std::vector<std::vector<std::string>> rows = Rows(keys.FileHeld(RecordPath).value_or(""));
+  ASSERT_EQ(rows.size(), 4u);
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), RecordColumns.size());
+    EXPECT_EQ(row[1], "Ada, \"the\" student");
+    EXPECT_EQ(row[2], "0123456789abcdef");
+    EXPECT_EQ(row[3], DigestText(LoadedBankDigest));
+  }
+  EXPECT_EQ(rows[0][0], "2027-01-01T00:00:06+00:00");
+  const std::vector<std::string> first(rows[0].begin() + 4, rows[0].end());
+  EXPECT_EQ(first, (std::vector<std::string>{"answer", "1", rows[0][6], "choice", "right", "yes", "yes", "6.2", "2", "", ""}));
+  const std::vector<std::string> second(rows[1].begin() + 4, rows[1].end());
+  EXPECT_EQ(second, (std::vector<std::string>{"answer", "2", rows[1][6], "bomber", "wrong1", "no", "no", "18.0", "1", "", ""}));
+  EXPECT_EQ(rows[2][8], "none");
+  EXPECT_EQ(rows[2][9], "no");
+  EXPECT_EQ(rows[2][11], "0.9");  // 950 ms, to a tenth
+  const std::vector<std::string> end(rows[3].begin() + 4, rows[3].end());
+  EXPECT_EQ(end, (std::vector<std::string>{"end", "", "", "", "", "", "", "", "1", "33.3", "no"}));
+  EXPECT_GE(std::stoi(rows[0][6]), 1);
+}
+
+TEST_F(ResultsRecordTest, WithoutARecordFileNothingIsWrittenAndNothingIsLost) {
+  NoteBankLoaded();
+  Answer(RightDigit(), 100);
+  RecordRunEnd();
+  EXPECT_EQ(keys.FileHeld(RecordPath), std::nullopt);
+  EXPECT_EQ(RecordFailure(), std::nullopt);
+}
+
+TEST_F(ResultsRecordTest, RowsThatCannotBeWrittenAreCountedAndTheRunGoesOn) {
+  struct FullDisk : ScriptedPlatform {
+    int AppendToFile(const std::string&, std::string_view) override { return ENOSPC; }
+  } platform;
+  InstallPlatform(platform);
+  StartResultsRecord(RecordPath, "Ada", "0123456789abcdef");
+  NoteBankLoaded();
+  SelectQuestion();
+  platform.QueueKey('x');
+  JudgeAnswer(RightDigit());
+  RecordRunEnd();
+  EXPECT_EQ(RecordFailure(), "drillrun: cannot write the results record record.csv: No space left on device; 2 rows lost");
+}
+
+TEST(RecordFieldsTest, CsvQuotesOnlyWhatNeedsItAndTimesCarryTheirOffset) {
+  const struct {
+    const char* text;
+    const char* field;
+  } fields[] = {{"Ada", "Ada"}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\nlines", "\"two\nlines\""}, {"", ""}};
+  for (const auto& f : fields) EXPECT_EQ(CsvField(f.text), f.field) << f.text;
+
+  setenv("TZ", "CET-1", 1);
+  tzset();
+  EXPECT_EQ(IsoLocalTime(ScriptedPlatform::ScriptStartTime), "2027-01-01T01:00:00+01:00");
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  EXPECT_EQ(IsoLocalTime(ScriptedPlatform::ScriptStartTime + 59), "2027-01-01T00:00:59+00:00");
+}
+
+}  // namespace
