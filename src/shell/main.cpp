@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "console/console.h"
-#include "console/terminal_backend.h"
+#include "console/terminal_platform.h"
 #include "settings/access_code.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"

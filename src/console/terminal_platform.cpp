@@ -1,6 +1,6 @@
 #define NCURSES_WIDECHAR 1
 
-#include "console/terminal_backend.h"
+#include "console/terminal_platform.h"
 
 #include <curses.h>
 #include <langinfo.h>
