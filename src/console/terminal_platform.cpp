@@ -147,11 +147,6 @@ bool NoColourWanted() {
   return value != nullptr && *value != '\0';
 }
 
-// DOS numbers its colours blue = 1, green = 2, red = 4; the terminal red = 1, blue = 4.
-short TerminalColour(int dosColour) {
-  return static_cast<short>((dosColour & 2) | ((dosColour & 1) << 2) | ((dosColour & 4) >> 2));
-}
-
 std::string* capabilityOutput = nullptr;  // where AppendCapability's tputs writes
 
 int AppendCapabilityByte(int byte) {
@@ -280,16 +275,15 @@ TerminalPlatform::TerminalPlatform() {
   DefineHomeAndEnd();
   meta(stdscr, TRUE);
   curs_set(1);
-  ownColoursOnly_ = NoColourWanted();
-  if (has_colors() && !ownColoursOnly_) {
+  colours_.ownColoursOnly = NoColourWanted();
+  if (has_colors() && !colours_.ownColoursOnly) {
     start_color();
-    colours_ = true;
-    defaultColours_ = use_default_colors() == OK;
-    brightColours_ = COLORS >= 16;
+    colours_.colours = COLORS;
+    colours_.defaultColours = use_default_colors() == OK;
   }
   PrepareRestoreSequence();
-  frames_.emplace(ReadTerminalControls(colours_), unicode_,
-                  [this](const Attribute& attribute) { return LookOf(attribute); });
+  frames_.emplace(ReadTerminalControls(colours_.colours > 0), unicode_,
+                  [this](const Attribute& attribute) { return TerminalLookOf(attribute, colours_); });
   // Curses takes the terminal now, so a key read later finds nothing of its
   // own to refresh over the frames.
   wrefresh(stdscr);
@@ -476,27 +470,6 @@ void TerminalPlatform::ResumeIfSuspended() {
   RepaintAll();
 }
 
-TerminalPlatform::Look TerminalPlatform::LookOf(const Attribute& attribute) const {
-  const short defaultText = defaultColours_ ? -1 : COLOR_WHITE;
-  const short defaultBackground = defaultColours_ ? -1 : COLOR_BLACK;
-  Look look{defaultText, defaultBackground, false, attribute.blink};
-  // Bright text is not made bold either: no text colour shows.
-  if (ownColoursOnly_) return look;
-  if (attribute.text != Attribute::StartupColour) {
-    look.text = TerminalColour(attribute.text & 7);
-    if (attribute.text >= 8) {
-      // Where the terminal has no bright colours of its own, bold brightens.
-      if (brightColours_) {
-        look.text = static_cast<short>(look.text + 8);
-      } else {
-        look.bold = true;
-      }
-    }
-  }
-  if (attribute.background != Attribute::StartupColour) look.background = TerminalColour(attribute.background & 7);
-  return look;
-}
-
 std::string TerminalPlatform::LastScreenText() const {
   auto hasText = [](const Cell& cell) { return !IsBlankGlyph(cell.code); };
   // A coloured background is worth keeping; black and the terminal's own
@@ -530,13 +503,13 @@ std::string TerminalPlatform::LastScreenText() const {
         current = cell.attribute;
         AppendCapability(out, exit_attribute_mode);
         AppendCapability(out, orig_pair);
-        const Look look = LookOf(current);
+        const TerminalLook look = TerminalLookOf(current, colours_);
         if (look.bold) AppendCapability(out, enter_bold_mode);
         if (look.blink) AppendCapability(out, enter_blink_mode);
-        if (colours_ && look.text >= 0 && Has(set_a_foreground)) {
+        if (look.text >= 0 && Has(set_a_foreground)) {
           AppendCapability(out, tiparm(set_a_foreground, static_cast<int>(look.text)));
         }
-        if (colours_ && look.background >= 0 && Has(set_a_background)) {
+        if (look.background >= 0 && Has(set_a_background)) {
           AppendCapability(out, tiparm(set_a_background, static_cast<int>(look.background)));
         }
       }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/colour_mapping.h"
 #include "console/frame_builder.h"
 #include "console/input_wait.h"
 #include "console/platform.h"
@@ -57,11 +58,6 @@ class TerminalPlatform : public Platform {
   // Back from Ctrl-Z: take the terminal again and repaint.
   void ResumeIfSuspended();
 
-  // How a DOS attribute shows here: terminal colours (-1 = the terminal's
-  // default) and the bold and blink modes.
-  using Look = TerminalLook;
-  Look LookOf(const Attribute& attribute) const;
-
   // The last screen as plain text with colours, for the normal terminal.
   std::string LastScreenText() const;
 
@@ -75,9 +71,6 @@ class TerminalPlatform : public Platform {
   bool waitRanOutQuietly_ = false;           // the last wait slept to its end with no key coming
   WaitClock::time_point nextCursesLook_{};   // when to ask curses anyway, for a resize it has seen
   bool unicode_ = false;                     // UTF-8 locale: glyphs in Unicode, else ASCII stand-ins
-  bool colours_ = false;                     // the terminal has colours
-  bool ownColoursOnly_ = false;              // NO_COLOR: every cell in the terminal's own colours
-  bool brightColours_ = false;               // it has 16: bright text is its own colour, not bold
-  bool defaultColours_ = false;              // it can show its own default colours
+  ColourAbilities colours_;                  // what the terminal can show of the DOS colours
   std::optional<DataDirectory> dataDirectory_;  // chosen on the first call, kept for the run
 };
