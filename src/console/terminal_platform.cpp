@@ -381,6 +381,9 @@ void TerminalPlatform::Wait(int milliseconds) {
     if (!AwaitInput(STDIN_FILENO, deadline)) return;
     // Keys typed meanwhile are kept for the program, as the DOS keyboard buffer kept them.
     TakeInput(0);
+    // A full buffer's beep rings now, not when the wait is over; the frame
+    // is out already, so only the bell goes.
+    if (bellsToRing_ > 0) Flush();
     waitRanOutQuietly_ = false;
   }
 }
@@ -413,7 +416,7 @@ bool TerminalPlatform::TakeInput(int timeoutMilliseconds) {
   }
   const std::vector<std::uint8_t> codes = DecodeKey({isFunctionKey, static_cast<std::uint32_t>(value)});
   if (pendingCodes_.size() + codes.size() > KeyBufferCodes) {
-    beep();  // a full buffer beeps and drops the key, as the PC's did
+    ++bellsToRing_;  // a full buffer beeps and drops the key, as the PC's did
     return true;
   }
   pendingCodes_.insert(pendingCodes_.end(), codes.begin(), codes.end());

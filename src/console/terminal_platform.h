@@ -48,7 +48,8 @@ class TerminalPlatform : public Platform {
   // Whether asking curses for a key may find one: asking costs a system call.
   bool InputMayBeWaiting();
   // Reads one key (or a resize) from the terminal, waiting up to the
-  // timeout; the key's DOS codes join the queue. False when nothing came.
+  // timeout; the key's DOS codes join the queue, or with no room for them
+  // a bell rings. False when nothing came.
   bool TakeInput(int timeoutMilliseconds);
   // After a resize: wait for room if need be, then repaint from the model.
   void HandleResize();
@@ -65,7 +66,7 @@ class TerminalPlatform : public Platform {
   Screen shown_;                             // the model as last presented: the staged frame
   std::optional<FrameBuilder> frames_;       // what the terminal shows, and the bytes of the next frame
   std::deque<std::uint8_t> pendingCodes_;    // DOS key codes read but not yet taken
-  int bellsToRing_ = 0;                      // bells of the staged frame, rung when it goes out
+  int bellsToRing_ = 0;                      // the model's bells and a full key buffer's, rung with the next frame
   int scrollsToSend_ = 0;                    // whole-screen scrolls of the model since the last frame
   bool cursesMayHoldInput_ = false;          // curses' last read gave a key: it may have read more
   bool waitRanOutQuietly_ = false;           // the last wait slept to its end with no key coming

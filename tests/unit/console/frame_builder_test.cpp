@@ -127,12 +127,22 @@ TEST(FrameBuilderTest, WithoutUtf8GlyphsGoOutAsTheirAsciiStandIns) {
   EXPECT_EQ(SendTwice(builder, before, after), std::string(1, Cp437AsciiGlyph(0xDB)));
 }
 
-TEST(FrameBuilderTest, BellsRingAfterTheFrame) {
+// The bells are bytes of the frame, after its cells, so they go out in its one write.
+TEST(FrameBuilderTest, BellsRingInTheFrameAfterItsCells) {
   FrameBuilder builder(AnsiControls(), true, TestLook);
   Screen screen;
   builder.Frame(screen, 0, 0, Standard);
   screen.Write("X");
-  EXPECT_EQ(builder.Frame(screen, 0, 2, Standard), "X\a\a");
+  EXPECT_EQ(builder.Frame(screen, 0, 2, Standard), "X\a\a") << "after a changed cell";
+  EXPECT_EQ(builder.Frame(screen, 0, 1, Standard), "\a") << "with nothing else to send";
+  builder.Forget();
+  EXPECT_EQ(builder.Frame(screen, 0, 1, Standard), "\033[m\033[H\033[2JX\a") << "after a repaint";
+
+  TerminalControls flashOnly = AnsiControls();
+  flashOnly.ringBell = "\033[?5h\033[?5l";
+  FrameBuilder flashing(flashOnly, true, TestLook);
+  EXPECT_EQ(flashing.Frame(screen, 0, 1, Standard), "\033[m\033[H\033[2JX\033[?5h\033[?5l")
+      << "the terminal's own bell control";
 }
 
 TEST(FrameBuilderTest, PlainResetsOnlyWhatIsSet) {
