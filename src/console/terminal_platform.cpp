@@ -22,11 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437_glyphs.h"
+#include "console/colour_mapping.h"
 #include "console/data_places.h"
 #include "console/input_wait.h"
 #include "console/key_decoding.h"
-#include "console/utf8.h"
 
 namespace {
 
@@ -147,28 +146,12 @@ bool NoColourWanted() {
   return value != nullptr && *value != '\0';
 }
 
-std::string* capabilityOutput = nullptr;  // where AppendCapability's tputs writes
-
-int AppendCapabilityByte(int byte) {
-  capabilityOutput->push_back(static_cast<char>(byte));
-  return byte;
-}
-
-void AppendCapability(std::string& out, const char* capability) {
-  if (!Has(capability)) return;
-  capabilityOutput = &out;
-  tputs(capability, 1, AppendCapabilityByte);
-  capabilityOutput = nullptr;
-}
-
 // Home and End as terminals send them whatever their terminal description
 // says (tmux, say, with TERM set to xterm's), so the two keys always work.
 void DefineHomeAndEnd() {
   for (const char* home : {"\033[1~", "\033[7~", "\033[H", "\033OH"}) define_key(home, KEY_HOME);
   for (const char* end : {"\033[4~", "\033[8~", "\033[F", "\033OF"}) define_key(end, KEY_END);
 }
-
-bool IsBlankGlyph(std::uint8_t code) { return code == ' ' || code == 0 || code == 255; }
 
 // ---- the frames
 
@@ -237,7 +220,7 @@ TerminalPlatform::TerminalPlatform() {
   }
   // The character type only: number formatting stays in the C locale.
   std::setlocale(LC_CTYPE, "");
-  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   haveOriginalModes = tcgetattr(STDIN_FILENO, &originalModes) == 0;
 
   // Ours before curses starts, so curses leaves these signals to us.
@@ -275,15 +258,16 @@ TerminalPlatform::TerminalPlatform() {
   DefineHomeAndEnd();
   meta(stdscr, TRUE);
   curs_set(1);
-  colours_.ownColoursOnly = NoColourWanted();
-  if (has_colors() && !colours_.ownColoursOnly) {
+  ColourAbilities colours;
+  colours.ownColoursOnly = NoColourWanted();
+  if (has_colors() && !colours.ownColoursOnly) {
     start_color();
-    colours_.colours = COLORS;
-    colours_.defaultColours = use_default_colors() == OK;
+    colours.colours = COLORS;
+    colours.defaultColours = use_default_colors() == OK;
   }
   PrepareRestoreSequence();
-  frames_.emplace(ReadTerminalControls(colours_.colours > 0), unicode_,
-                  [this](const Attribute& attribute) { return TerminalLookOf(attribute, colours_); });
+  frames_.emplace(ReadTerminalControls(colours.colours > 0), unicode,
+                  [colours](const Attribute& attribute) { return TerminalLookOf(attribute, colours); });
   // Curses takes the terminal now, so a key read later finds nothing of its
   // own to refresh over the frames.
   wrefresh(stdscr);
@@ -295,9 +279,7 @@ TerminalPlatform::~TerminalPlatform() {
   endwin();
   RemoveHandlers();
   // The DOS console kept the program's last screen: show it in the normal terminal.
-  const std::string lastScreen = LastScreenText();
-  std::fwrite(lastScreen.data(), 1, lastScreen.size(), stdout);
-  std::fflush(stdout);
+  WriteToTerminal(frames_->LastScreen(shown_));
   delscreen(terminal_);
 }
 
@@ -471,63 +453,4 @@ void TerminalPlatform::ResumeIfSuspended() {
   endwin();
   WaitUntilLargeEnough();
   RepaintAll();
-}
-
-std::string TerminalPlatform::LastScreenText() const {
-  auto hasText = [](const Cell& cell) { return !IsBlankGlyph(cell.code); };
-  // A coloured background is worth keeping; black and the terminal's own
-  // look alike once the program has gone.
-  auto visible = [&](const Cell& cell) {
-    const std::uint8_t background = cell.attribute.background;
-    return hasText(cell) || (background != Attribute::StartupColour && background % 8 != 0);
-  };
-  // Down to the last row with text on it, and at least to the row above
-  // the cursor, so what follows starts where the program left off. Rows
-  // of bare background below that would only push the top of the screen
-  // out of sight.
-  int lastRow = std::clamp(shown_.CursorRow(), 1, Screen::Rows) - 1;
-  for (int row = 1; row <= Screen::Rows; ++row) {
-    for (int column = 1; column <= Screen::Columns; ++column) {
-      if (hasText(shown_.At(column, row))) lastRow = std::max(lastRow, row);
-    }
-  }
-
-  std::string out;
-  const Attribute plain{};
-  for (int row = 1; row <= lastRow; ++row) {
-    int lastColumn = 0;
-    for (int column = 1; column <= Screen::Columns; ++column) {
-      if (visible(shown_.At(column, row))) lastColumn = column;
-    }
-    Attribute current = plain;  // each line starts in the terminal's own colours
-    for (int column = 1; column <= lastColumn; ++column) {
-      const Cell& cell = shown_.At(column, row);
-      if (!(cell.attribute == current)) {
-        current = cell.attribute;
-        AppendCapability(out, exit_attribute_mode);
-        AppendCapability(out, orig_pair);
-        const TerminalLook look = TerminalLookOf(current, colours_);
-        if (look.bold) AppendCapability(out, enter_bold_mode);
-        if (look.blink) AppendCapability(out, enter_blink_mode);
-        if (look.text >= 0 && Has(set_a_foreground)) {
-          AppendCapability(out, tiparm(set_a_foreground, static_cast<int>(look.text)));
-        }
-        if (look.background >= 0 && Has(set_a_background)) {
-          AppendCapability(out, tiparm(set_a_background, static_cast<int>(look.background)));
-        }
-      }
-      if (unicode_) {
-        out += EncodeUtf8(Cp437Glyph(cell.code));
-      } else {
-        out += Cp437AsciiGlyph(cell.code);
-      }
-    }
-    // Back to plain before the line end, so no colour runs into the next line.
-    if (!(current == plain)) {
-      AppendCapability(out, exit_attribute_mode);
-      AppendCapability(out, orig_pair);
-    }
-    out += '\n';
-  }
-  return out;
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "console/colour_mapping.h"
 #include "console/frame_builder.h"
 #include "console/input_wait.h"
 #include "console/platform.h"
@@ -59,9 +58,6 @@ class TerminalPlatform : public Platform {
   // Back from Ctrl-Z: take the terminal again and repaint.
   void ResumeIfSuspended();
 
-  // The last screen as plain text with colours, for the normal terminal.
-  std::string LastScreenText() const;
-
   struct screen* terminal_ = nullptr;        // the curses screen on stdout
   Screen shown_;                             // the model as last presented: the staged frame
   std::optional<FrameBuilder> frames_;       // what the terminal shows, and the bytes of the next frame
@@ -71,7 +67,5 @@ class TerminalPlatform : public Platform {
   bool cursesMayHoldInput_ = false;          // curses' last read gave a key: it may have read more
   bool waitRanOutQuietly_ = false;           // the last wait slept to its end with no key coming
   WaitClock::time_point nextCursesLook_{};   // when to ask curses anyway, for a resize it has seen
-  bool unicode_ = false;                     // UTF-8 locale: glyphs in Unicode, else ASCII stand-ins
-  ColourAbilities colours_;                  // what the terminal can show of the DOS colours
   std::optional<DataDirectory> dataDirectory_;  // chosen on the first call, kept for the run
 };
