@@ -6,7 +6,6 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/prctl.h>
-#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -26,6 +25,7 @@
 #include "console/data_places.h"
 #include "console/input_wait.h"
 #include "console/key_decoding.h"
+#include "console/terminal_capabilities.h"
 
 namespace {
 
@@ -120,22 +120,11 @@ void SuspendOnSignal(int) {
   errno = savedErrno;
 }
 
-bool Has(const char* capability) {
-  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
-}
-
-int CollectRestoreByte(int byte) {
-  if (restoreLength < sizeof restoreSequence) restoreSequence[restoreLength++] = static_cast<char>(byte);
-  return byte;
-}
-
-// Worked out once, through tputs so padding is dealt with, for the handlers to write.
+// Worked out once, for the handlers to write.
 void PrepareRestoreSequence() {
-  restoreLength = 0;
-  for (const char* capability :
-       {exit_attribute_mode, orig_pair, keypad_local, cursor_normal, exit_ca_mode}) {
-    if (Has(capability)) tputs(capability, 1, CollectRestoreByte);
-  }
+  const std::string sequence = RestoreSequence();
+  restoreLength = std::min(sequence.size(), sizeof restoreSequence);
+  std::memcpy(restoreSequence, sequence.data(), restoreLength);
 }
 
 // ---- glyphs and colours
@@ -151,55 +140,6 @@ bool NoColourWanted() {
 void DefineHomeAndEnd() {
   for (const char* home : {"\033[1~", "\033[7~", "\033[H", "\033OH"}) define_key(home, KEY_HOME);
   for (const char* end : {"\033[4~", "\033[8~", "\033[F", "\033OF"}) define_key(end, KEY_END);
-}
-
-// ---- the frames
-
-// A terminfo string as the frames use it. Padding only delays terminals on
-// slow lines, so it is left out.
-std::string Control(const char* name) {
-  const char* value = tigetstr(name);
-  if (!Has(value)) return "";
-  std::string control;
-  for (const char* c = value; *c != '\0'; ++c) {
-    const char* end = c[0] == '$' && c[1] == '<' ? std::strchr(c, '>') : nullptr;
-    if (end != nullptr) {
-      c = end;
-    } else {
-      control += *c;
-    }
-  }
-  return control;
-}
-
-TerminalControls ReadTerminalControls(bool colours) {
-  TerminalControls controls;
-  controls.cursorAddress = Control("cup");
-  controls.cursorRight = Control("cuf1");
-  controls.cursorRightBy = Control("cuf");
-  controls.cursorLeft = Control("cub1");
-  controls.cursorLeftBy = Control("cub");
-  controls.cursorDown = Control("cud1");
-  controls.cursorDownBy = Control("cud");
-  controls.cursorUp = Control("cuu1");
-  controls.cursorUpBy = Control("cuu");
-  controls.carriageReturn = Control("cr");
-  controls.scrollUp = Control("ind");
-  controls.scrollUpBy = Control("indn");
-  controls.clearScreen = Control("clear");
-  controls.plain = Control("sgr0");
-  if (colours) {
-    controls.defaultColours = Control("op");
-    controls.textColour = Control("setaf");
-    controls.backgroundColour = Control("setab");
-  }
-  controls.bold = Control("bold");
-  controls.blink = Control("blink");
-  controls.ringBell = Control("bel");
-  if (controls.ringBell.empty()) controls.ringBell = Control("flash");
-  controls.erasesInBackground = tigetflag("bce") > 0;
-  controls.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
-  return controls;
 }
 
 void WriteToTerminal(const std::string& bytes) { WriteAll(bytes.data(), bytes.size()); }
@@ -236,7 +176,7 @@ TerminalPlatform::TerminalPlatform() {
   }
   // The frames place the cursor by address: without it (TERM=dumb, say)
   // every screen would come out as one garbled stream of text.
-  if (!Has(cursor_address)) {
+  if (!CanAddressCursor()) {
     endwin();
     delscreen(terminal_);
     RemoveHandlers();
