@@ -6,12 +6,9 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/prctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -26,6 +23,8 @@
 #include "console/input_wait.h"
 #include "console/key_decoding.h"
 #include "console/terminal_capabilities.h"
+#include "console/terminal_signals.h"
+#include "console/terminal_writer.h"
 
 namespace {
 
@@ -34,98 +33,6 @@ constexpr int EscapeDelayMilliseconds = 25;
 constexpr int InputSliceMilliseconds = 100;
 // Room for what the PC's keyboard buffer held: fifteen keys of two codes.
 constexpr std::size_t KeyBufferCodes = 30;
-
-// ---- what the signal handlers use; set up before curses starts
-
-termios originalModes;                   // the terminal modes the program started with
-bool haveOriginalModes = false;          // stdin is a terminal and its modes were saved
-char restoreSequence[256];               // resets attributes, keypad, cursor, alternate screen
-std::size_t restoreLength = 0;           // bytes of it in use
-volatile std::sig_atomic_t resumed = 0;  // set when the program goes on after Ctrl-Z
-
-// Every signal whose default action ends the program: each gives the
-// terminal back first, a crash above all, so the shell stays usable.
-constexpr std::array FatalSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE,
-                                     SIGILL,  SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ};
-
-// All of the bytes, or as many as the terminal takes before it goes; only
-// write(), so the signal handlers may call it too.
-void WriteAll(const char* bytes, std::size_t length) {
-  std::size_t written = 0;
-  while (written < length) {
-    const ssize_t n = write(STDOUT_FILENO, bytes + written, length - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // the terminal has gone: the next read will say so
-    written += static_cast<std::size_t>(n);
-  }
-}
-
-// Only async-signal-safe calls: the terminal's normal state, and no drawing.
-// SIGTTOU is held off meanwhile: when the program shares its job with a
-// launcher, the shell may hold the terminal already, and a tcsetattr from
-// behind it would stop the program halfway; continuing the job would then
-// only finish the restore before Ctrl-Z's own stop, for good.
-void GiveTerminalBack() {
-  sigset_t terminalStop;
-  sigset_t before;
-  sigemptyset(&terminalStop);
-  sigaddset(&terminalStop, SIGTTOU);
-  sigprocmask(SIG_BLOCK, &terminalStop, &before);
-  WriteAll(restoreSequence, restoreLength);
-  if (haveOriginalModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &originalModes);
-  sigprocmask(SIG_SETMASK, &before, nullptr);
-}
-
-void UnblockSignal(int signalNumber) {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, signalNumber);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-}
-
-void Install(int signalNumber, void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  action.sa_flags = SA_RESTART;  // a stop and continue must not fail a file read
-  // A second signal waits until the first has given the terminal back.
-  sigemptyset(&action.sa_mask);
-  for (const int fatal : FatalSignals) sigaddset(&action.sa_mask, fatal);
-  sigaction(signalNumber, &action, nullptr);
-}
-
-void RemoveHandlers() {
-  for (const int signalNumber : FatalSignals) signal(signalNumber, SIG_DFL);
-  signal(SIGTSTP, SIG_DFL);
-}
-
-// A fatal signal ends the run as it would have without us (Ctrl-C gives
-// status 130), but with the terminal in its normal state.
-void EndOnSignal(int signalNumber) {
-  GiveTerminalBack();
-  signal(signalNumber, SIG_DFL);
-  UnblockSignal(signalNumber);
-  raise(signalNumber);
-}
-
-// Ctrl-Z: stop with the terminal given back. The repaint waits for the
-// program's next call into the backend.
-void SuspendOnSignal(int) {
-  const int savedErrno = errno;
-  GiveTerminalBack();
-  signal(SIGTSTP, SIG_DFL);
-  UnblockSignal(SIGTSTP);
-  raise(SIGTSTP);
-  Install(SIGTSTP, SuspendOnSignal);
-  resumed = 1;
-  errno = savedErrno;
-}
-
-// Worked out once, for the handlers to write.
-void PrepareRestoreSequence() {
-  const std::string sequence = RestoreSequence();
-  restoreLength = std::min(sequence.size(), sizeof restoreSequence);
-  std::memcpy(restoreSequence, sequence.data(), restoreLength);
-}
 
 // ---- glyphs and colours
 
@@ -141,8 +48,6 @@ void DefineHomeAndEnd() {
   for (const char* home : {"\033[1~", "\033[7~", "\033[H", "\033OH"}) define_key(home, KEY_HOME);
   for (const char* end : {"\033[4~", "\033[8~", "\033[F", "\033OF"}) define_key(end, KEY_END);
 }
-
-void WriteToTerminal(const std::string& bytes) { WriteAll(bytes.data(), bytes.size()); }
 
 // The keyboard's terminal has gone (its window closed without a hang-up
 // reaching us): every read would fail at once.
@@ -161,15 +66,11 @@ TerminalPlatform::TerminalPlatform() {
   // The character type only: number formatting stays in the C locale.
   std::setlocale(LC_CTYPE, "");
   const bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  haveOriginalModes = tcgetattr(STDIN_FILENO, &originalModes) == 0;
-
-  // Ours before curses starts, so curses leaves these signals to us.
-  for (const int signalNumber : FatalSignals) Install(signalNumber, EndOnSignal);
-  Install(SIGTSTP, SuspendOnSignal);
+  TakeOverTerminalSignals();
 
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr) {
-    RemoveHandlers();
+    RemoveTerminalSignalHandlers();
     const char* name = std::getenv("TERM");
     std::fprintf(stderr, "drillrun: cannot use the terminal \"%s\"\n", name != nullptr ? name : "");
     std::exit(EXIT_FAILURE);
@@ -179,7 +80,7 @@ TerminalPlatform::TerminalPlatform() {
   if (!CanAddressCursor()) {
     endwin();
     delscreen(terminal_);
-    RemoveHandlers();
+    RemoveTerminalSignalHandlers();
     std::fprintf(stderr, "drillrun: the terminal \"%s\" cannot move its cursor; it needs one that can\n",
                  std::getenv("TERM"));
     std::exit(EXIT_FAILURE);
@@ -205,7 +106,7 @@ TerminalPlatform::TerminalPlatform() {
     colours.colours = COLORS;
     colours.defaultColours = use_default_colors() == OK;
   }
-  PrepareRestoreSequence();
+  KeepRestoreSequence(RestoreSequence());
   frames_.emplace(ReadTerminalControls(colours.colours > 0), unicode,
                   [colours](const Attribute& attribute) { return TerminalLookOf(attribute, colours); });
   // Curses takes the terminal now, so a key read later finds nothing of its
@@ -217,7 +118,7 @@ TerminalPlatform::~TerminalPlatform() {
   Flush();
   HandToCurses();
   endwin();
-  RemoveHandlers();
+  RemoveTerminalSignalHandlers();
   // The DOS console kept the program's last screen: show it in the normal terminal.
   WriteToTerminal(frames_->LastScreen(shown_));
   delscreen(terminal_);
@@ -386,8 +287,7 @@ void TerminalPlatform::ShowEnlargeRequest() {
 }
 
 void TerminalPlatform::ResumeIfSuspended() {
-  if (resumed == 0) return;
-  resumed = 0;
+  if (!TakeResume()) return;
   // The handler gave the terminal back behind curses' back: leave curses
   // mode properly, so the next refresh takes the terminal again in full.
   endwin();
