@@ -3,22 +3,18 @@
 #include "console/terminal_platform.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "console/colour_mapping.h"
+#include "console/curses_setup.h"
 #include "console/data_places.h"
 #include "console/input_wait.h"
 #include "console/key_decoding.h"
@@ -28,26 +24,10 @@
 
 namespace {
 
-constexpr int EscapeDelayMilliseconds = 25;
 // How long one read may block, so a resume from Ctrl-Z is seen promptly.
 constexpr int InputSliceMilliseconds = 100;
 // Room for what the PC's keyboard buffer held: fifteen keys of two codes.
 constexpr std::size_t KeyBufferCodes = 30;
-
-// ---- glyphs and colours
-
-// NO_COLOR set and not empty asks every program to keep to the terminal's own colours.
-bool NoColourWanted() {
-  const char* value = std::getenv("NO_COLOR");
-  return value != nullptr && *value != '\0';
-}
-
-// Home and End as terminals send them whatever their terminal description
-// says (tmux, say, with TERM set to xterm's), so the two keys always work.
-void DefineHomeAndEnd() {
-  for (const char* home : {"\033[1~", "\033[7~", "\033[H", "\033OH"}) define_key(home, KEY_HOME);
-  for (const char* end : {"\033[4~", "\033[8~", "\033[F", "\033OF"}) define_key(end, KEY_END);
-}
 
 // The keyboard's terminal has gone (its window closed without a hang-up
 // reaching us): every read would fail at once.
@@ -59,53 +39,15 @@ bool KeyboardHasGone() {
 }  // namespace
 
 TerminalPlatform::TerminalPlatform() {
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    std::fprintf(stderr, "drillrun: needs a terminal for its keyboard and screen\n");
-    std::exit(EXIT_FAILURE);
-  }
-  // The character type only: number formatting stays in the C locale.
-  std::setlocale(LC_CTYPE, "");
-  const bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  RequireTerminal();
+  const bool unicode = UseLocaleCharacters();
+  // Ours before curses starts, so curses leaves these signals to us.
   TakeOverTerminalSignals();
-
-  terminal_ = newterm(nullptr, stdout, stdin);
-  if (terminal_ == nullptr) {
-    RemoveTerminalSignalHandlers();
-    const char* name = std::getenv("TERM");
-    std::fprintf(stderr, "drillrun: cannot use the terminal \"%s\"\n", name != nullptr ? name : "");
-    std::exit(EXIT_FAILURE);
-  }
-  // The frames place the cursor by address: without it (TERM=dumb, say)
-  // every screen would come out as one garbled stream of text.
-  if (!CanAddressCursor()) {
-    endwin();
-    delscreen(terminal_);
-    RemoveTerminalSignalHandlers();
-    std::fprintf(stderr, "drillrun: the terminal \"%s\" cannot move its cursor; it needs one that can\n",
-                 std::getenv("TERM"));
-    std::exit(EXIT_FAILURE);
-  }
-  set_escdelay(EscapeDelayMilliseconds);
-  cbreak();  // not raw: Ctrl-C and Ctrl-Z stay signals
-  noecho();
-  nonl();  // also a line feed in a frame only moves down
-  intrflush(stdscr, FALSE);
-  // No look for keys in the middle of an update: a frame is never cut short.
-  typeahead(-1);
+  terminal_ = StartCurses();
   // The games' steps are a millisecond at the fastest: their waits should
   // end as close after the deadline as the kernel can manage.
   prctl(PR_SET_TIMERSLACK, 1UL);
-  keypad(stdscr, TRUE);
-  DefineHomeAndEnd();
-  meta(stdscr, TRUE);
-  curs_set(1);
-  ColourAbilities colours;
-  colours.ownColoursOnly = NoColourWanted();
-  if (has_colors() && !colours.ownColoursOnly) {
-    start_color();
-    colours.colours = COLORS;
-    colours.defaultColours = use_default_colors() == OK;
-  }
+  const ColourAbilities colours = StartColours();
   KeepRestoreSequence(RestoreSequence());
   frames_.emplace(ReadTerminalControls(colours.colours > 0), unicode,
                   [colours](const Attribute& attribute) { return TerminalLookOf(attribute, colours); });
