@@ -26,8 +26,6 @@ namespace {
 
 // How long one read may block, so a resume from Ctrl-Z is seen promptly.
 constexpr int InputSliceMilliseconds = 100;
-// Room for what the PC's keyboard buffer held: fifteen keys of two codes.
-constexpr std::size_t KeyBufferCodes = 30;
 
 // The keyboard's terminal has gone (its window closed without a hang-up
 // reaching us): every read would fail at once.
@@ -107,11 +105,11 @@ void TerminalPlatform::ClearCursesScreen() {
 
 bool TerminalPlatform::KeyWaiting() {
   ResumeIfSuspended();
-  if (pendingCodes_.empty() && InputMayBeWaiting()) {
-    while (pendingCodes_.empty() && TakeInput(0)) {
+  if (keys_.Empty() && InputMayBeWaiting()) {
+    while (keys_.Empty() && TakeInput(0)) {
     }
   }
-  return !pendingCodes_.empty();
+  return !keys_.Empty();
 }
 
 bool TerminalPlatform::InputMayBeWaiting() {
@@ -126,14 +124,12 @@ bool TerminalPlatform::InputMayBeWaiting() {
 }
 
 std::uint8_t TerminalPlatform::ReadKey() {
-  if (pendingCodes_.empty()) Flush();
-  while (pendingCodes_.empty()) {
+  if (keys_.Empty()) Flush();
+  while (keys_.Empty()) {
     ResumeIfSuspended();
     TakeInput(InputSliceMilliseconds);
   }
-  const std::uint8_t code = pendingCodes_.front();
-  pendingCodes_.pop_front();
-  return code;
+  return keys_.Take();
 }
 
 void TerminalPlatform::Wait(int milliseconds) {
@@ -179,12 +175,8 @@ bool TerminalPlatform::TakeInput(int timeoutMilliseconds) {
     HandleResize();
     return true;
   }
-  const std::vector<std::uint8_t> codes = DecodeKey({isFunctionKey, static_cast<std::uint32_t>(value)});
-  if (pendingCodes_.size() + codes.size() > KeyBufferCodes) {
-    ++bellsToRing_;  // a full buffer beeps and drops the key, as the PC's did
-    return true;
-  }
-  pendingCodes_.insert(pendingCodes_.end(), codes.begin(), codes.end());
+  // A full buffer beeps and drops the key, as the PC's did.
+  if (!keys_.Add(DecodeKey({isFunctionKey, static_cast<std::uint32_t>(value)}))) ++bellsToRing_;
   return true;
 }
 

@@ -5,13 +5,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "console/frame_builder.h"
 #include "console/input_wait.h"
+#include "console/key_buffer.h"
 #include "console/platform.h"
 #include "console/screen.h"
 
@@ -61,7 +61,7 @@ class TerminalPlatform : public Platform {
   struct screen* terminal_ = nullptr;        // the curses screen on stdout
   Screen shown_;                             // the model as last presented: the staged frame
   std::optional<FrameBuilder> frames_;       // what the terminal shows, and the bytes of the next frame
-  std::deque<std::uint8_t> pendingCodes_;    // DOS key codes read but not yet taken
+  KeyBuffer keys_;                           // DOS key codes read but not yet taken
   int bellsToRing_ = 0;                      // the model's bells and a full key buffer's, rung with the next frame
   int scrollsToSend_ = 0;                    // whole-screen scrolls of the model since the last frame
   bool cursesMayHoldInput_ = false;          // curses' last read gave a key: it may have read more
