@@ -1,15 +1,12 @@
-#define NCURSES_WIDECHAR 1
-
 #include "console/terminal_platform.h"
 
 #include <curses.h>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +16,7 @@
 #include "console/input_wait.h"
 #include "console/key_decoding.h"
 #include "console/terminal_capabilities.h"
+#include "console/terminal_keyboard.h"
 #include "console/terminal_signals.h"
 #include "console/terminal_writer.h"
 
@@ -26,13 +24,6 @@ namespace {
 
 // How long one read may block, so a resume from Ctrl-Z is seen promptly.
 constexpr int InputSliceMilliseconds = 100;
-
-// The keyboard's terminal has gone (its window closed without a hang-up
-// reaching us): every read would fail at once.
-bool KeyboardHasGone() {
-  pollfd keyboard{STDIN_FILENO, POLLIN, 0};
-  return poll(&keyboard, 1, 0) == 1 && (keyboard.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-}
 
 }  // namespace
 
@@ -160,23 +151,16 @@ const DataDirectory& TerminalPlatform::DataDirectoryHoldingAnyOf(const std::vect
 }
 
 bool TerminalPlatform::TakeInput(int timeoutMilliseconds) {
-  wtimeout(stdscr, timeoutMilliseconds);
-  wint_t value = 0;
-  const int kind = wget_wch(stdscr, &value);
-  cursesMayHoldInput_ = kind != ERR;
+  const std::optional<TerminalKey> key = ReadKeyboard(timeoutMilliseconds);
+  cursesMayHoldInput_ = key.has_value();
   nextCursesLook_ = WaitClock::now() + std::chrono::milliseconds(InputSliceMilliseconds);
-  if (kind == ERR) {
-    // Ends the run the way a hang-up does, instead of spinning on a dead keyboard.
-    if (KeyboardHasGone()) std::raise(SIGHUP);
-    return false;
-  }
-  const bool isFunctionKey = kind == KEY_CODE_YES;
-  if (isFunctionKey && value == KEY_RESIZE) {
+  if (!key) return false;
+  if (IsResize(*key)) {
     HandleResize();
     return true;
   }
   // A full buffer beeps and drops the key, as the PC's did.
-  if (!keys_.Add(DecodeKey({isFunctionKey, static_cast<std::uint32_t>(value)}))) ++bellsToRing_;
+  if (!keys_.Add(DecodeKey(*key))) ++bellsToRing_;
   return true;
 }
 
@@ -192,9 +176,7 @@ void TerminalPlatform::WaitUntilLargeEnough() {
     ShowEnlargeRequest();
     ResumeIfSuspended();
     // Keys typed now are dropped: they would answer a screen the student cannot see.
-    wtimeout(stdscr, InputSliceMilliseconds);
-    wint_t ignored = 0;
-    if (wget_wch(stdscr, &ignored) == ERR && KeyboardHasGone()) std::raise(SIGHUP);
+    ReadKeyboard(InputSliceMilliseconds);
   } while (tooSmall());
   // The request goes, and the next frame repaints everything.
   ClearCursesScreen();
