@@ -4,7 +4,6 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -18,6 +17,7 @@
 #include "console/terminal_capabilities.h"
 #include "console/terminal_keyboard.h"
 #include "console/terminal_signals.h"
+#include "console/terminal_size.h"
 #include "console/terminal_writer.h"
 
 namespace {
@@ -72,7 +72,7 @@ void TerminalPlatform::ShowNow(Screen& screen) {
 
 void TerminalPlatform::Flush() {
   // One buffer, one write.
-  WriteToTerminal(frames_->Frame(shown_, scrollsToSend_, bellsToRing_, {getmaxx(stdscr), getmaxy(stdscr)}));
+  WriteToTerminal(frames_->Frame(shown_, scrollsToSend_, bellsToRing_, TerminalSizeNow()));
   scrollsToSend_ = 0;
   bellsToRing_ = 0;
 }
@@ -170,36 +170,16 @@ void TerminalPlatform::HandleResize() {
 }
 
 void TerminalPlatform::WaitUntilLargeEnough() {
-  const auto tooSmall = [] { return getmaxy(stdscr) < Screen::Rows || getmaxx(stdscr) < Screen::Columns; };
-  if (!tooSmall()) return;
+  if (HoldsScreen(TerminalSizeNow())) return;
   do {
-    ShowEnlargeRequest();
+    HandToCurses();
+    ShowEnlargeRequest(TerminalSizeNow());
     ResumeIfSuspended();
     // Keys typed now are dropped: they would answer a screen the student cannot see.
     ReadKeyboard(InputSliceMilliseconds);
-  } while (tooSmall());
+  } while (!HoldsScreen(TerminalSizeNow()));
   // The request goes, and the next frame repaints everything.
   ClearCursesScreen();
-}
-
-void TerminalPlatform::ShowEnlargeRequest() {
-  const int height = getmaxy(stdscr);
-  const int width = getmaxx(stdscr);
-  const std::string request[] = {
-      "drillrun needs a terminal of at least " + std::to_string(Screen::Columns) + " x " +
-          std::to_string(Screen::Rows) + ";",
-      "this one is " + std::to_string(width) + " x " + std::to_string(height) + ".",
-      "Please enlarge the window, or press Ctrl-C to leave.",
-  };
-  HandToCurses();
-  werase(stdscr);
-  wattrset(stdscr, A_NORMAL);
-  const int top = std::max(0, (height - 3) / 2);
-  for (int i = 0; i < 3; ++i) {
-    const int length = static_cast<int>(request[i].size());
-    mvwaddstr(stdscr, top + i, std::max(0, (width - length) / 2), request[i].c_str());
-  }
-  wrefresh(stdscr);
 }
 
 void TerminalPlatform::ResumeIfSuspended() {

@@ -54,7 +54,6 @@ class TerminalPlatform : public Platform {
   void HandleResize();
   // Shows the enlarge request until the terminal holds 80 x 25.
   void WaitUntilLargeEnough();
-  void ShowEnlargeRequest();
   // Back from Ctrl-Z: take the terminal again and repaint.
   void ResumeIfSuspended();
 
