@@ -1,7 +1,11 @@
 // The real terminal: shows the screen model by writing each frame itself
 // (only what changed, in one write), reads keys as DOS key codes through
 // ncursesw, which also sets the terminal up, and gives the terminal back in
-// its normal state on every way out.
+// its normal state on every way out. This class is the glue; each job has
+// its own file: curses_setup, terminal_signals, terminal_capabilities,
+// colour_mapping, terminal_keyboard, key_buffer, terminal_size, the frame
+// builder (last_screen for the screen left after the run), and
+// terminal_writer, through which every frame goes out.
 #pragma once
 
 #include <cstdint>
