@@ -1,5 +1,6 @@
-// The one writer to the terminal: every byte the program sends, the frames
-// and the restore sequence alike, goes out through here.
+// The program's one writer to the terminal: the frames with their bells,
+// the last screen and the restore sequence all go out through here; only
+// what curses draws itself (its set-up, the enlarge request) does not.
 #pragma once
 
 #include <cstddef>
