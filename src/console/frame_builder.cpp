@@ -19,7 +19,6 @@ namespace {
 // Rows of cells are compared as bytes.
 static_assert(std::has_unique_object_representations_v<Cell>);
 
-constexpr std::uint8_t Blank = ' ';
 // Past this many, repeated single moves or rewritten cells never beat a
 // move with a count.
 constexpr int LongestRun = 8;

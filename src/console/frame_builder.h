@@ -66,9 +66,15 @@ class FrameBuilder {
   std::string Frame(const Screen& screen, int scrolls, int bells, TerminalSize size);
   // The bytes that set the modes back to plain, for a writer that assumes them.
   std::string Plain();
+  // The screen as lines of text in its colours, for the terminal's normal
+  // screen once the program has gone, which is in plain modes: no cursor
+  // moves, each line back to plain before its end, and only the rows and
+  // cells that show something.
+  std::string LastScreen(const Screen& screen) const;
 
  private:
   static constexpr int Cells = Screen::Columns * Screen::Rows;
+  static constexpr std::uint8_t Blank = ' ';
   // What a cell shows: its glyph (the lowest code that looks the same) and look.
   struct Shown {
     std::uint8_t glyph = ' ';

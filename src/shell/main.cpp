@@ -10,7 +10,7 @@
 #include "bank/bank_directory.h"
 #include "bank/install_places.h"
 #include "console/console.h"
-#include "console/terminal_backend.h"
+#include "console/terminal_platform.h"
 #include "engine/results_record.h"
 #include "settings/access_code.h"
 #include "shell/command_line.h"

@@ -50,6 +50,18 @@ TerminalLook TestLook(const Attribute& a) {
 
 constexpr TerminalSize Standard{80, 25};
 
+void WriteAt(Screen& screen, int column, int row, const std::string& text) {
+  screen.MoveCursor(column, row);
+  screen.Write(text);
+}
+
+// What is drawn on a screen, and the bytes expected for it.
+struct ScreenCase {
+  const char* what;
+  std::function<void(Screen&)> draw;
+  std::string expected;
+};
+
 std::string SendTwice(FrameBuilder& builder, const Screen& before, const Screen& after, int scrolls = 0,
                       TerminalSize size = Standard) {
   builder.Frame(before, 0, 0, size);
@@ -72,49 +84,41 @@ TEST(FrameBuilderTest, FirstFrameResetsClearsAndPaintsWhatIsNotBlank) {
 // From a screen with "hello world" on row 5, the cursor at row 1: each
 // change, and the fewest bytes that show it.
 TEST(FrameBuilderTest, SendsOnlyTheChangedCellsWithTheShortestMovesAndModes) {
-  struct Case {
-    const char* what;
-    std::function<void(Screen&)> change;
-    std::string expected;
-  };
-  const auto at = [](Screen& s, int column, int row, const std::string& text) {
-    s.MoveCursor(column, row);
-    s.Write(text);
-  };
-  const Case cases[] = {
-      {"one cell", [&](Screen& s) { at(s, 10, 8, "X"); }, "\033[8;10HX"},
-      {"a gap rewritten, not jumped", [&](Screen& s) { at(s, 1, 5, "H"); at(s, 3, 5, "L"); },
+  const ScreenCase cases[] = {
+      {"one cell", [](Screen& s) { WriteAt(s, 10, 8, "X"); }, "\033[8;10HX"},
+      {"a gap rewritten, not jumped", [](Screen& s) { WriteAt(s, 1, 5, "H"); WriteAt(s, 3, 5, "L"); },
        "\n\n\n\nHeL"},
-      {"a long gap jumped", [&](Screen& s) { at(s, 10, 8, "X"); at(s, 20, 8, "Y"); }, "\033[8;10HX\033[9CY"},
-      {"start of the next row", [&](Screen& s) { at(s, 5, 8, "X"); at(s, 1, 9, "Y"); }, "\033[8;5HX\n\rY"},
+      {"a long gap jumped", [](Screen& s) { WriteAt(s, 10, 8, "X"); WriteAt(s, 20, 8, "Y"); }, "\033[8;10HX\033[9CY"},
+      {"start of the next row", [](Screen& s) { WriteAt(s, 5, 8, "X"); WriteAt(s, 1, 9, "Y"); }, "\033[8;5HX\n\rY"},
       {"the cursor is not trusted past the last column",
-       [&](Screen& s) { at(s, 80, 8, "X"); at(s, 1, 9, "Y"); }, "\033[8;80HX\033[9;1HY"},
-      {"the cursor put back where the model has it", [&](Screen& s) { at(s, 3, 8, "X"); s.MoveCursor(1, 8); },
+       [](Screen& s) { WriteAt(s, 80, 8, "X"); WriteAt(s, 1, 9, "Y"); }, "\033[8;80HX\033[9;1HY"},
+      {"the cursor put back where the model has it", [](Screen& s) { WriteAt(s, 3, 8, "X"); s.MoveCursor(1, 8); },
        "\033[8;3HX\r"},
       {"a colour set once for its run",
-       [&](Screen& s) { s.SetTextColour(1); at(s, 1, 8, "ab"); s.SetTextColour(2); s.Write("c"); },
+       [](Screen& s) { s.SetTextColour(1); WriteAt(s, 1, 8, "ab"); s.SetTextColour(2); s.Write("c"); },
        "\033[7B\033[31mab\033[32mc"},
       {"back to the default colour",
-       [&](Screen& s) { at(s, 2, 8, "b"); s.SetTextColour(1); at(s, 1, 8, "a"); }, "\033[7B\033[31ma\033[mb\b"},
+       [](Screen& s) { WriteAt(s, 2, 8, "b"); s.SetTextColour(1); WriteAt(s, 1, 8, "a"); },
+       "\033[7B\033[31ma\033[mb\b"},
       {"bold off only by a reset",
-       [&](Screen& s) { s.SetTextColour(1); at(s, 2, 8, "b"); s.SetTextColour(9); at(s, 1, 8, "a"); },
+       [](Screen& s) { s.SetTextColour(1); WriteAt(s, 2, 8, "b"); s.SetTextColour(9); WriteAt(s, 1, 8, "a"); },
        "\033[7B\033[1m\033[31ma\033[m\033[31mb\b"},
       {"a blank in another text colour shows nothing new",
-       [&](Screen& s) { s.SetTextColour(1); at(s, 1, 8, " "); s.MoveCursor(1, 1); }, ""},
+       [](Screen& s) { s.SetTextColour(1); WriteAt(s, 1, 8, " "); s.MoveCursor(1, 1); }, ""},
       {"a blank needs only its background",
-       [&](Screen& s) { s.SetTextColour(1); s.SetBackgroundColour(4); at(s, 1, 8, " "); }, "\033[7B\033[44m "},
-      {"codes 0 and 255 look blank", [&](Screen& s) { at(s, 1, 8, std::string("\0\xFF", 2)); s.MoveCursor(1, 1); },
-       ""},
-      {"a block glyph in UTF-8", [&](Screen& s) { at(s, 1, 8, "\xDB"); }, "\033[7B\u2588"},
+       [](Screen& s) { s.SetTextColour(1); s.SetBackgroundColour(4); WriteAt(s, 1, 8, " "); }, "\033[7B\033[44m "},
+      {"codes 0 and 255 look blank",
+       [](Screen& s) { WriteAt(s, 1, 8, std::string("\0\xFF", 2)); s.MoveCursor(1, 1); }, ""},
+      {"a block glyph in UTF-8", [](Screen& s) { WriteAt(s, 1, 8, "\xDB"); }, "\033[7B\u2588"},
   };
-  for (const Case& c : cases) {
+  for (const ScreenCase& c : cases) {
     FrameBuilder builder(AnsiControls(), true, TestLook);
     Screen before;
     before.MoveCursor(1, 5);
     before.Write("hello world");
     before.MoveCursor(1, 1);
     Screen after = before;
-    c.change(after);
+    c.draw(after);
     EXPECT_EQ(SendTwice(builder, before, after), c.expected) << c.what;
   }
 }
@@ -127,12 +131,22 @@ TEST(FrameBuilderTest, WithoutUtf8GlyphsGoOutAsTheirAsciiStandIns) {
   EXPECT_EQ(SendTwice(builder, before, after), std::string(1, Cp437AsciiGlyph(0xDB)));
 }
 
-TEST(FrameBuilderTest, BellsRingAfterTheFrame) {
+// The bells are bytes of the frame, after its cells, so they go out in its one write.
+TEST(FrameBuilderTest, BellsRingInTheFrameAfterItsCells) {
   FrameBuilder builder(AnsiControls(), true, TestLook);
   Screen screen;
   builder.Frame(screen, 0, 0, Standard);
   screen.Write("X");
-  EXPECT_EQ(builder.Frame(screen, 0, 2, Standard), "X\a\a");
+  EXPECT_EQ(builder.Frame(screen, 0, 2, Standard), "X\a\a") << "after a changed cell";
+  EXPECT_EQ(builder.Frame(screen, 0, 1, Standard), "\a") << "with nothing else to send";
+  builder.Forget();
+  EXPECT_EQ(builder.Frame(screen, 0, 1, Standard), "\033[m\033[H\033[2JX\a") << "after a repaint";
+
+  TerminalControls flashOnly = AnsiControls();
+  flashOnly.ringBell = "\033[?5h\033[?5l";
+  FrameBuilder flashing(flashOnly, true, TestLook);
+  EXPECT_EQ(flashing.Frame(screen, 0, 1, Standard), "\033[m\033[H\033[2JX\033[?5h\033[?5l")
+      << "the terminal's own bell control";
 }
 
 TEST(FrameBuilderTest, PlainResetsOnlyWhatIsSet) {
@@ -145,6 +159,38 @@ TEST(FrameBuilderTest, PlainResetsOnlyWhatIsSet) {
   builder.Frame(screen, 0, 0, Standard);
   EXPECT_EQ(builder.Plain(), "\033[m");
   EXPECT_EQ(builder.Plain(), "");
+}
+
+// The last screen is lines of text for the normal screen: no cursor moves,
+// only what shows, and plain modes at every line end.
+TEST(FrameBuilderTest, TheLastScreenIsItsRowsAsTextDownToTheLastThatShows) {
+  const ScreenCase cases[] = {
+      {"nothing on it", [](Screen&) {}, ""},
+      {"down to the last row with text, trailing blanks dropped",
+       [](Screen& s) { WriteAt(s, 1, 1, "AB  "); WriteAt(s, 3, 3, "C"); s.MoveCursor(1, 1); }, "AB\n\n  C\n"},
+      {"and at least to the row above the cursor", [](Screen& s) { WriteAt(s, 1, 1, "A"); s.MoveCursor(5, 4); },
+       "A\n\n\n"},
+      {"blank-looking codes count as blanks",
+       [](Screen& s) { WriteAt(s, 1, 2, std::string("\0\xFF", 2)); s.MoveCursor(1, 1); }, ""},
+      {"colours set from plain, and plain again before the line end",
+       [](Screen& s) { s.SetTextColour(1); s.SetBackgroundColour(4); WriteAt(s, 1, 1, "x"); s.MoveCursor(1, 1); },
+       "\033[31m\033[44mx\033[m\n"},
+      {"a coloured background past the text is kept",
+       [](Screen& s) { WriteAt(s, 1, 1, "z"); s.SetBackgroundColour(2); s.Write("  "); s.MoveCursor(1, 1); },
+       "z\033[42m  \033[m\n"},
+      {"a black one is not", [](Screen& s) { WriteAt(s, 1, 1, "z"); s.SetBackgroundColour(0); s.Write("  "); },
+       "z\n"},
+      {"a blank needs only its background",
+       [](Screen& s) { s.SetTextColour(9); WriteAt(s, 1, 1, "a "); s.SetBackgroundColour(4); s.Write("  b"); },
+       "\033[1m\033[31ma \033[44m  b\033[m\n"},
+      {"a glyph in UTF-8", [](Screen& s) { WriteAt(s, 1, 1, "\xDB"); }, "\u2588\n"},
+  };
+  for (const ScreenCase& c : cases) {
+    FrameBuilder builder(AnsiControls(), true, TestLook);
+    Screen screen;
+    c.draw(screen);
+    EXPECT_EQ(builder.LastScreen(screen), c.expected) << c.what;
+  }
 }
 
 // A screen of text on rows 1 to 24 (a different letter on each), the cursor on row 25, scrolled as the

@@ -1,17 +1,20 @@
 // The real terminal: shows the screen model by writing each frame itself
 // (only what changed, in one write), reads keys as DOS key codes through
 // ncursesw, which also sets the terminal up, and gives the terminal back in
-// its normal state on every way out.
+// its normal state on every way out. This class is the glue; each job has
+// its own file: curses_setup, terminal_signals, terminal_capabilities,
+// colour_mapping, terminal_keyboard, key_buffer, terminal_size, the frame
+// builder (last_screen for the screen left after the run), and
+// terminal_writer, through which every frame goes out.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "console/frame_builder.h"
 #include "console/input_wait.h"
+#include "console/key_buffer.h"
 #include "console/platform.h"
 #include "console/screen.h"
 
@@ -45,36 +48,23 @@ class TerminalPlatform : public Platform {
   // Whether asking curses for a key may find one: asking costs a system call.
   bool InputMayBeWaiting();
   // Reads one key (or a resize) from the terminal, waiting up to the
-  // timeout; the key's DOS codes join the queue. False when nothing came.
+  // timeout; the key's DOS codes join the queue, or with no room for them
+  // a bell rings. False when nothing came.
   bool TakeInput(int timeoutMilliseconds);
   // After a resize: wait for room if need be, then repaint from the model.
   void HandleResize();
   // Shows the enlarge request until the terminal holds 80 x 25.
   void WaitUntilLargeEnough();
-  void ShowEnlargeRequest();
   // Back from Ctrl-Z: take the terminal again and repaint.
   void ResumeIfSuspended();
-
-  // How a DOS attribute shows here: terminal colours (-1 = the terminal's
-  // default) and the bold and blink modes.
-  using Look = TerminalLook;
-  Look LookOf(const Attribute& attribute) const;
-
-  // The last screen as plain text with colours, for the normal terminal.
-  std::string LastScreenText() const;
 
   struct screen* terminal_ = nullptr;        // the curses screen on stdout
   Screen shown_;                             // the model as last presented: the staged frame
   std::optional<FrameBuilder> frames_;       // what the terminal shows, and the bytes of the next frame
-  std::deque<std::uint8_t> pendingCodes_;    // DOS key codes read but not yet taken
-  int bellsToRing_ = 0;                      // bells of the staged frame, rung when it goes out
+  KeyBuffer keys_;                           // DOS key codes read but not yet taken
+  int bellsToRing_ = 0;                      // the model's bells and a full key buffer's, rung with the next frame
   int scrollsToSend_ = 0;                    // whole-screen scrolls of the model since the last frame
   bool cursesMayHoldInput_ = false;          // curses' last read gave a key: it may have read more
   bool waitRanOutQuietly_ = false;           // the last wait slept to its end with no key coming
   WaitClock::time_point nextCursesLook_{};   // when to ask curses anyway, for a resize it has seen
-  bool unicode_ = false;                     // UTF-8 locale: glyphs in Unicode, else ASCII stand-ins
-  bool colours_ = false;                     // the terminal has colours
-  bool ownColoursOnly_ = false;              // NO_COLOR: every cell in the terminal's own colours
-  bool brightColours_ = false;               // it has 16: bright text is its own colour, not bold
-  bool defaultColours_ = false;              // it can show its own default colours
 };

@@ -1,0 +1,16 @@
+// Curses on the program's terminal, started in the modes the drill needs,
+// or the run refused with a message where the terminal cannot serve.
+#pragma once
+
+#include "console/colour_mapping.h"
+
+// Ends the run unless both the keyboard and the screen are a terminal.
+void RequireTerminal();
+// Takes the locale's character type; true where it is UTF-8, so glyphs
+// can go out in Unicode.
+bool UseLocaleCharacters();
+// Curses on stdout and stdin, reading keys as the drill needs them; ends
+// the run where the terminal is unknown or cannot address its cursor.
+struct screen* StartCurses();
+// The colours curses has started, none where NO_COLOR asks for none.
+ColourAbilities StartColours();

@@ -1,0 +1,82 @@
+#include "console/terminal_capabilities.h"
+
+#include <curses.h>
+#include <term.h>
+
+#include <cstring>
+
+namespace {
+
+// Terminfo marks a missing capability with a null pointer, and one
+// cancelled in the description with -1.
+bool Has(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
+// A terminfo string as the frames use it. Padding only delays terminals on
+// slow lines, so it is left out.
+std::string Control(const char* name) {
+  const char* value = tigetstr(name);
+  if (!Has(value)) return "";
+  std::string control;
+  for (const char* c = value; *c != '\0'; ++c) {
+    const char* end = c[0] == '$' && c[1] == '<' ? std::strchr(c, '>') : nullptr;
+    if (end != nullptr) {
+      c = end;
+    } else {
+      control += *c;
+    }
+  }
+  return control;
+}
+
+std::string* tputsOutput = nullptr;  // where CollectByte keeps what tputs writes
+
+int CollectByte(int byte) {
+  tputsOutput->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+}  // namespace
+
+bool CanAddressCursor() { return Has(cursor_address); }
+
+TerminalControls ReadTerminalControls(bool colours) {
+  TerminalControls controls;
+  controls.cursorAddress = Control("cup");
+  controls.cursorRight = Control("cuf1");
+  controls.cursorRightBy = Control("cuf");
+  controls.cursorLeft = Control("cub1");
+  controls.cursorLeftBy = Control("cub");
+  controls.cursorDown = Control("cud1");
+  controls.cursorDownBy = Control("cud");
+  controls.cursorUp = Control("cuu1");
+  controls.cursorUpBy = Control("cuu");
+  controls.carriageReturn = Control("cr");
+  controls.scrollUp = Control("ind");
+  controls.scrollUpBy = Control("indn");
+  controls.clearScreen = Control("clear");
+  controls.plain = Control("sgr0");
+  if (colours) {
+    controls.defaultColours = Control("op");
+    controls.textColour = Control("setaf");
+    controls.backgroundColour = Control("setab");
+  }
+  controls.bold = Control("bold");
+  controls.blink = Control("blink");
+  controls.ringBell = Control("bel");
+  if (controls.ringBell.empty()) controls.ringBell = Control("flash");
+  controls.erasesInBackground = tigetflag("bce") > 0;
+  controls.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  return controls;
+}
+
+std::string RestoreSequence() {
+  std::string sequence;
+  tputsOutput = &sequence;
+  for (const char* capability : {exit_attribute_mode, orig_pair, keypad_local, cursor_normal, exit_ca_mode}) {
+    if (Has(capability)) tputs(capability, 1, CollectByte);
+  }
+  tputsOutput = nullptr;
+  return sequence;
+}
