@@ -22,7 +22,7 @@ std::string DecodeTableFileText(const PrefixCode& code);
 // lines, three empty lines and the end mark.
 std::string QuestionFileText(const std::vector<PackedQuestion>& questions);
 
-// Writes the files into `directory` (made when missing), each first under a
-// temporary name, so a failure leaves no half-written bank. Returns what
-// went wrong, or nothing when every file was written.
+// Writes the files into `directory` (made when missing) as one change, so a
+// failure leaves the bank that was there before, never a mix of two.
+// Returns what went wrong, or nothing when every file was written.
 std::optional<std::string> WriteBankFiles(const std::string& directory, const std::array<std::string, BankFileCount>& contents);
