@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/descriptor.h"
+
 namespace {
 
 const char* KindOfFile(mode_t mode) {
@@ -22,21 +24,6 @@ RegularFileRead Failed(RegularFileRead::Outcome outcome) {
   const int error = errno;
   return {outcome, {}, error, std::strerror(error)};
 }
-
-// Closed on every way out.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 

@@ -160,8 +160,10 @@ PackRun CheckBankFiles(const std::array<std::string, LevelCount>& sourcePaths) {
 PackRun PackBankFiles(const std::array<std::string, LevelCount>& sourcePaths, const std::string& outputDirectory) {
   PackRun run = CheckBankFiles(sourcePaths);
   if (run.exitCode != ExitPacked) return run;
-  if (const std::optional<std::string> failure = WriteBankFiles(outputDirectory, run.bank.files)) {
-    run.ioErrors.push_back(*failure);
+  const BankWrite write = WriteBankFiles(outputDirectory, run.bank.files);
+  run.replacedMix = write.replacedMix;
+  if (write.failure) {
+    run.ioErrors.push_back(*write.failure);
     run.exitCode = ExitUsageOrIoError;
   }
   return run;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct PackRun {
   std::array<SourceFile, LevelCount> sources;  // as read
   PackedBank bank;
   std::vector<std::string> ioErrors;  // files that could not be read or written
+  std::optional<std::string> replacedMix;  // the output folder held files of several packs, now replaced
 };
 
 // Reads the four source files and packs them, writing nothing; the exit

@@ -14,7 +14,6 @@
 #include "bankpack/bank_report.h"
 #include "bankpack/format_guide.h"
 #include "bankpack/level_names.h"
-#include "bankpack/pack_origins.h"
 #include "bankpack/unpack.h"
 
 namespace {
@@ -129,14 +128,10 @@ std::string CountsText(const PackedBank& bank) {
 int PackOrCheck(const Options& options) {
   const LevelSources sources = ResolveLevelSources(options.sources);
   if (sources.usageError) return UsageError(*sources.usageError);
-  if (!options.check) {
-    if (const std::optional<std::string> mixed = MixedPacksNote(*options.outputDirectory)) {
-      std::fprintf(stderr, "bankpack: %s; this pack replaces all five\n", mixed->c_str());
-    }
-  }
   const PackRun run = options.check ? CheckBankFiles(sources.paths)
                                     : PackBankFiles(sources.paths, *options.outputDirectory);
   PrintDiagnostics(run);
+  if (run.replacedMix) std::fprintf(stderr, "bankpack: %s; this pack replaced all five\n", run.replacedMix->c_str());
   if (options.report && run.ioErrors.empty()) std::printf("%s", ReportText(ReportOn(run.sources)).c_str());
   if (run.exitCode != ExitPacked) return run.exitCode;
   if (options.check) {

@@ -1,10 +1,8 @@
 #include "bankpack/unpack.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <system_error>
 
 #include "bank/bank_format.h"
 #include "bank/dos_text_file.h"
@@ -14,6 +12,7 @@
 #include "bank/question_files.h"
 #include "bankpack/bank_packer.h"
 #include "bankpack/bank_text.h"
+#include "bankpack/folder_writer.h"
 #include "bankpack/level_names.h"
 #include "bankpack/pack_origins.h"
 
@@ -189,24 +188,6 @@ std::string LevelSourceText(int level, const std::vector<QuestionTexts>& questio
   return written.source;
 }
 
-// Nothing is written over a teacher's sources.
-std::optional<std::string> SourcesInTheWay(const fs::path& directory) {
-  for (int level = 1; level <= LevelCount; ++level) {
-    const fs::path path = directory / (std::string(LevelShortName(level)) + ".txt");
-    std::error_code error;
-    if (fs::exists(path, error) || error) return "will not write over " + path.string();
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> WriteSource(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  if (!out) return "cannot write " + path.string();
-  return std::nullopt;
-}
-
 }  // namespace
 
 namespace {
@@ -255,21 +236,20 @@ UnpackRun UnpackBank(const std::string& bankDirectory, const std::string& source
     run.errors = bank.faults;
     return run;
   }
-  const fs::path directory(sourceDirectory);
-  std::error_code error;
-  fs::create_directories(directory, error);
-  std::optional<std::string> failure;
-  if (error) failure = "cannot make the directory " + sourceDirectory + ": " + error.message();
-  if (!failure) failure = SourcesInTheWay(directory);
-  for (int level = 1; level <= LevelCount && !failure; ++level) {
-    const fs::path path = directory / (std::string(LevelShortName(level)) + ".txt");
+  // A teacher's sources are never written over, nor half written.
+  std::vector<FolderFile> sources;
+  std::vector<std::string> inexact;
+  for (int level = 1; level <= LevelCount; ++level) {
+    const std::string name = std::string(LevelShortName(level)) + ".txt";
     const std::vector<QuestionTexts>& questions = bank.levels[level - 1];
-    failure = WriteSource(path, LevelSourceText(level, questions, path.string(), run.warnings));
+    sources.push_back({name, LevelSourceText(level, questions, (fs::path(sourceDirectory) / name).string(), inexact)});
     run.questionCount[level] = static_cast<int>(questions.size());
   }
-  if (failure) {
+  if (const std::optional<std::string> failure = WriteFolderFiles(sourceDirectory, sources, ExistingFile::Refuse)) {
     run.errors.push_back("bankpack: " + *failure);
     run.exitCode = ExitUsageOrIoError;
+  } else {
+    run.warnings.insert(run.warnings.end(), inexact.begin(), inexact.end());
   }
   return run;
 }

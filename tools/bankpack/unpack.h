@@ -34,7 +34,8 @@ struct UnpackRun {
 
 // Reads the bank in `bankDirectory` and writes tri.txt, eas.txt, med.txt
 // and har.txt into `sourceDirectory` (made when missing), which must not
-// hold any of them yet. Each text a source cannot hold exactly (packing it
+// hold anything under those names yet, not even a link; a failure leaves
+// none of them there. Each text a source cannot hold exactly (packing it
 // would not give the same text back) is written as the drill shows it,
 // with a warning naming its line, level and question number.
 UnpackRun UnpackBank(const std::string& bankDirectory, const std::string& sourceDirectory);

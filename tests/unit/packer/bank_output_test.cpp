@@ -1,9 +1,11 @@
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "bankpack/bank_packer.h"
+#include "bankpack/folder_writer.h"
 #include "packer_test_support.h"
 
 namespace {
@@ -77,9 +79,12 @@ TEST(BankOutput, SameSourceGivesByteIdenticalFiles) {
     // The bank the build packed, in another process, is the same too.
     EXPECT_EQ(packed, ReadFile(std::filesystem::path(FIXTURE_DATA_DIR) / name)) << name;
   }
-  // Nothing but the five files is left behind.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(first.Path()), std::filesystem::directory_iterator()),
-            BankFileCount);
+  // Nothing but the five files and the lock file is left behind.
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(first.Path())) left.insert(entry.path().filename());
+  std::set<std::string> expected(std::begin(BankFileNames), std::end(BankFileNames));
+  expected.insert(FolderLockName);
+  EXPECT_EQ(left, expected);
 }
 
 TEST(BankOutput, DefaultBankPacksWithoutWarningsAndReadsBack) {
