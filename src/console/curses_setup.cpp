@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "console/terminal_capabilities.h"
 #include "console/terminal_signals.h"
@@ -27,6 +29,16 @@ bool NoColourWanted() {
 void DefineHomeAndEnd() {
   for (const char* home : {"\033[1~", "\033[7~", "\033[H", "\033OH"}) define_key(home, KEY_HOME);
   for (const char* end : {"\033[4~", "\033[8~", "\033[F", "\033OF"}) define_key(end, KEY_END);
+}
+
+// Gives the terminal back before saying why it cannot be used.
+[[noreturn]] void RefuseTerminal(struct screen* terminal, const std::string& why) {
+  endwin();
+  delscreen(terminal);
+  RemoveTerminalSignalHandlers();
+  const char* name = std::getenv("TERM");
+  std::fprintf(stderr, "drillrun: the terminal \"%s\" %s\n", name != nullptr ? name : "", why.c_str());
+  std::exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -54,13 +66,10 @@ struct screen* StartCurses() {
   }
   // The frames place the cursor by address: without it (TERM=dumb, say)
   // every screen would come out as one garbled stream of text.
-  if (!CanAddressCursor()) {
-    endwin();
-    delscreen(terminal);
-    RemoveTerminalSignalHandlers();
-    std::fprintf(stderr, "drillrun: the terminal \"%s\" cannot move its cursor; it needs one that can\n",
-                 std::getenv("TERM"));
-    std::exit(EXIT_FAILURE);
+  if (!CanAddressCursor()) RefuseTerminal(terminal, "cannot move its cursor; it needs one that can");
+  // Formatting such a control with numbers would read them as pointers.
+  if (const std::optional<std::string> unfit = UnfitNumberedControl()) {
+    RefuseTerminal(terminal, "describes " + *unfit + " in a way the drill cannot use;\nit needs another terminal type");
   }
   set_escdelay(EscapeDelayMilliseconds);
   cbreak();  // not raw: Ctrl-C and Ctrl-Z stay signals

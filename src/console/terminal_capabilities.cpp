@@ -41,6 +41,28 @@ int CollectByte(int byte) {
 
 bool CanAddressCursor() { return Has(cursor_address); }
 
+bool TakesNumbersOnly(std::string_view control, int count) {
+  for (std::size_t at = control.find('%'); at != std::string_view::npos; at = control.find('%', at + 2)) {
+    if (at + 1 >= control.size()) return false;
+    const char op = control[at + 1];
+    if (op == 's' || op == 'l') return false;
+    if (op == 'p' && (at + 2 >= control.size() || control[at + 2] < '1' || control[at + 2] > '0' + count)) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> UnfitNumberedControl() {
+  // What the frames format, and how many numbers each is given.
+  const struct {
+    const char* name;
+    int numbers;
+  } numbered[] = {{"cup", 2}, {"cuf", 1}, {"cub", 1}, {"cud", 1}, {"cuu", 1}, {"indn", 1}, {"setaf", 1}, {"setab", 1}};
+  for (const auto& control : numbered) {
+    if (!TakesNumbersOnly(Control(control.name), control.numbers)) return control.name;
+  }
+  return std::nullopt;
+}
+
 TerminalControls ReadTerminalControls(bool colours) {
   TerminalControls controls;
   controls.cursorAddress = Control("cup");

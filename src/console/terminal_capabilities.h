@@ -2,12 +2,22 @@
 // once curses has loaded it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/frame_builder.h"
 
 // The frames place the cursor by address.
 bool CanAddressCursor();
+
+// Whether a control with parameters asks for no more than `count` numbers:
+// it names no parameter beyond them and takes none as a string (%s, %l),
+// which the numbers the frames hand over would be read as.
+bool TakesNumbersOnly(std::string_view control, int count);
+// The name of the first control the frames format with numbers whose
+// description asks for something else; nothing when every one fits.
+std::optional<std::string> UnfitNumberedControl();
 
 // The control strings the frames are made of, without padding; with
 // `colours` false the colour controls are left out.

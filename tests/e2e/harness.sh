@@ -4,7 +4,7 @@
 # the pane as the student would look at the terminal. run_one.sh sets
 # DRILLRUN, FIXTURE_DATA_DIR and BANK_DATA_DIR.
 #
-#   start_drillrun [--size COLSxROWS] [--default-bank | --no-data] [NAME=VALUE ...]
+#   start_drillrun [--size COLSxROWS] [--default-bank | --no-data] [NAME=VALUE ...] [-- ARGUMENT ...]
 #   send_text TEXT            type TEXT literally
 #   send_keys KEY ...         tmux key names: Enter Escape Up Down Left Right
 #                             Home End PPage NPage IC DC F1..F10 BSpace C-c C-z
@@ -86,6 +86,7 @@ e2e_quote() { printf '%q ' "$@"; }
 start_drillrun() {
   local size=80x25 data=$FIXTURE_DATA_DIR
   local -a program_env=(PATH="$PATH" HOME="${HOME:-/root}" TERM=screen-256color LANG=C.UTF-8)
+  local -a program_args=()
   local name
   for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     if [ -n "${!name:-}" ]; then program_env+=("$name=${!name}"); fi
@@ -96,6 +97,7 @@ start_drillrun() {
       --default-bank) data=$BANK_DATA_DIR; shift ;;
       --no-data) data=""; shift ;;
       *=*) program_env+=("$1"); shift ;;
+      --) shift; program_args=("$@"); break ;;
       *) e2e_fail "start_drillrun: unknown argument $1" ;;
     esac
   done
@@ -113,7 +115,7 @@ start_drillrun() {
 cd $(e2e_quote "$E2E_RUN_DIR") || exit 1
 set -m
 ( trap : INT
-  bash -c 'echo \$\$ > "\$0"; exec "\$@"' $(e2e_quote "$E2E_PID_FILE" env -i "${program_env[@]}" "$DRILLRUN")
+  bash -c 'echo \$\$ > "\$0"; exec "\$@"' $(e2e_quote "$E2E_PID_FILE" env -i "${program_env[@]}" "$DRILLRUN" "${program_args[@]}")
   echo "\$?" > $(e2e_quote "$E2E_STATUS_FILE.new") )
 job=\$?
 # Ctrl-Z stops the job's shell at once, but the program only once its
