@@ -24,6 +24,6 @@ void PutBankFilesFrom(ScriptedPlatform& platform, const std::filesystem::path& d
 // directory, none at the start.
 class MemoryBankTest : public ScriptedConsoleTest {
  protected:
-  void PutBankFile(const std::string& name, const std::string& bytes) { keys.PutFile(name, bytes); }
-  std::string BankFile(const std::string& name) const { return keys.FileHeld(name).value_or(""); }
+  void PutBankFile(const std::string& name, const std::string& bytes) { platform.PutFile(name, bytes); }
+  std::string BankFile(const std::string& name) const { return platform.FileHeld(name).value_or(""); }
 };

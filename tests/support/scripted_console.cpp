@@ -6,7 +6,7 @@
 #include "shell/startup.h"
 
 void ScriptedConsoleTest::SetUp() {
-  InstallPlatform(keys);
+  InstallPlatform(platform);
   UseBankPlaces({""});
   StartResultsRecord("", "", "");
   SetStartValues();

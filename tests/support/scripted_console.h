@@ -29,5 +29,5 @@ class ScriptedConsoleTest : public ::testing::Test {
   // Runs an operation until the key script is used up; fails if it returns or ends the program.
   static void RunUntilKeysRunOut(const std::function<void()>& operation);
 
-  ScriptedPlatform keys;
+  ScriptedPlatform platform;
 };

@@ -25,23 +25,23 @@ void LoadTheBank() {
 using BankDirectoryTest = ScriptedConsoleTest;
 
 TEST_F(BankDirectoryTest, TheFirstPlaceHoldingABankFileIsKeptForTheRun) {
-  keys.PutFile("second/DODUVID.hfh", "");
+  platform.PutFile("second/DODUVID.hfh", "");
   UseBankPlaces({"first", "second"});
   EXPECT_EQ(BankFilePath("DODUVID.hfm"), "second/DODUVID.hfm");
   // One run never mixes two banks, even when the files move under it.
-  keys.PutFile("first/DODUVID.hfh", "");
+  platform.PutFile("first/DODUVID.hfh", "");
   EXPECT_EQ(BankFilePath(DecodeTableFileName), "second/decodesq");
 }
 
 TEST_F(BankDirectoryTest, AWholeBankInTheCurrentDirectoryIsTheOneRead) {
-  PutBankFilesFrom(keys, FIXTURE_DATA_DIR);
+  PutBankFilesFrom(platform, FIXTURE_DATA_DIR);
   UseBankPlaces({"", BANK_DATA_DIR});
   LoadTheBank();
   EXPECT_EQ(BankFilePath(DecodeTableFileName), DecodeTableFileName);
 }
 
 TEST_F(BankDirectoryTest, ACurrentDirectoryWithNoBankFileFallsBackToTheInstalledBank) {
-  keys.PutFile("notes.txt", "not a bank file");
+  platform.PutFile("notes.txt", "not a bank file");
   UseBankPlaces({"", BANK_DATA_DIR});
   LoadTheBank();
   EXPECT_EQ(BankFilePath(DecodeTableFileName), std::string(BANK_DATA_DIR) + "/decodesq");
@@ -53,10 +53,10 @@ TEST_F(BankDirectoryTest, ACurrentDirectoryWithNoBankFileFallsBackToTheInstalled
 TEST_F(BankDirectoryTest, ABankWithOneFileMissingEndsTheRunWithError2NamingItAndThatPlace) {
   for (const char* missing : BankFileNames) {
     SCOPED_TRACE(missing);
-    ScriptedPlatform platform;
-    InstallPlatform(platform);
+    ScriptedPlatform partialBank;
+    InstallPlatform(partialBank);
     for (const char* name : BankFileNames) {
-      if (name != missing) platform.PutFile(std::string("mine/") + name, ReadFile(FixtureData / name));
+      if (name != missing) partialBank.PutFile(std::string("mine/") + name, ReadFile(FixtureData / name));
     }
     UseBankPlaces({"mine", BANK_DATA_DIR});
     const ProgramEnd end = RunToProgramEnd(LoadTheBank);

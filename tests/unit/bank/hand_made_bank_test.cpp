@@ -19,7 +19,7 @@ TEST_F(HandMadeBankTest, LoadsAndShowsItsTexts) {
   const std::string gate =
       QuestionGroupText("Which gate has this table?Z2A B | YZ2" "0 1 | 1ZZIt is not AND.@filler", "XOR",
                         "A " + arrow + " B", "NOR", "Inputs differZ1give 1.");
-  PutIdentityBank(keys, {one, one, gate + EndGroupText(), one});
+  PutIdentityBank(platform, {one, one, gate + EndGroupText(), one});
 
   LoadBank("");
   ASSERT_EQ(QuestionBank.questionCount[3], 1);
@@ -27,7 +27,7 @@ TEST_F(HandMadeBankTest, LoadsAndShowsItsTexts) {
   // The judge's review: the question screen, then the hint screen.
   AnswerOrder = {0, 1, 2, 3};
   const auto review = [] { OfferQuestionReview(1, 3); };
-  keys.QueueKey('a');
+  platform.QueueKey('a');
   RunUntilKeysRunOut(review);
   EXPECT_EQ(Row(1), "Which gate has this table?");
   EXPECT_EQ(Row(2), "    A B | Y");
@@ -39,7 +39,7 @@ TEST_F(HandMadeBankTest, LoadsAndShowsItsTexts) {
   EXPECT_EQ(Row(10), "3: NOR");
 
   // Again, with k for the question's pause prompt: the hint screen is left waiting.
-  keys.QueueKeys("ak");
+  platform.QueueKeys("ak");
   RunUntilKeysRunOut(review);
   EXPECT_EQ(Row(1), "Hint:");
   EXPECT_EQ(Row(4), "Inputs differ");

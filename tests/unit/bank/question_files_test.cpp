@@ -30,7 +30,7 @@ class QuestionFilesTest : public MemoryBankTest {
  protected:
   // Level 2 gets the given file; the others hold one question each.
   void WriteBankWithLevel2(const std::string& level2) {
-    PutIdentityBank(keys, {LevelFile(1), level2, LevelFile(1), LevelFile(1)});
+    PutIdentityBank(platform, {LevelFile(1), level2, LevelFile(1), LevelFile(1)});
   }
   ProgramEnd LoadExpectingEnd() { return RunToProgramEnd(LoadQuestionFiles); }
   // The start of the message about a level 2 file that breaks the format.
@@ -38,7 +38,7 @@ class QuestionFilesTest : public MemoryBankTest {
 };
 
 TEST_F(QuestionFilesTest, ReadsEveryGroupUpToTheEndGroup) {
-  PutIdentityBank(keys, {LevelFile(2), LevelFile(3), LevelFile(1), LevelFile(4)});
+  PutIdentityBank(platform, {LevelFile(2), LevelFile(3), LevelFile(1), LevelFile(4)});
   LoadQuestionFiles();
   EXPECT_EQ(QuestionBank.questionCount[1], 2);
   EXPECT_EQ(QuestionBank.questionCount[2], 3);
@@ -79,14 +79,14 @@ TEST_F(QuestionFilesTest, CutsEachLineToItsField) {
 }
 
 TEST_F(QuestionFilesTest, ProgressLineShowsEveryLevelThenIsWipedToColumnOne) {
-  PutIdentityBank(keys, {LevelFile(1), LevelFile(1), LevelFile(1), LevelFile(1)});
+  PutIdentityBank(platform, {LevelFile(1), LevelFile(1), LevelFile(1), LevelFile(1)});
   const std::string progress = "Please wait...Loading 1...Loading 2...Loading 3...Loading 4...";
   // Ending at column 80, the line wraps just before the wipe, which then
   // cannot reach back into it: the whole line stays as it was written.
   MoveCursor(81 - static_cast<int>(progress.size()), 10);
   LoadQuestionFiles();
   EXPECT_EQ(Row(10), std::string(80 - progress.size(), ' ') + progress);
-  EXPECT_EQ(TheScreen().TakeBells() + keys.Bells(), 1);
+  EXPECT_EQ(TheScreen().TakeBells() + platform.Bells(), 1);
 
   MoveCursor(1, 12);
   WriteText("Ready. ");
@@ -97,7 +97,7 @@ TEST_F(QuestionFilesTest, ProgressLineShowsEveryLevelThenIsWipedToColumnOne) {
 }
 
 TEST_F(QuestionFilesTest, ClearQuestionFlagsClearsEveryLoadedRecord) {
-  PutIdentityBank(keys, {LevelFile(2), LevelFile(1), LevelFile(1), LevelFile(3)});
+  PutIdentityBank(platform, {LevelFile(2), LevelFile(1), LevelFile(1), LevelFile(3)});
   LoadQuestionFiles();
   Question(1, 2).answeredRight = true;
   Question(4, 3).answeredWrong = true;

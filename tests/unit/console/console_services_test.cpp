@@ -30,10 +30,10 @@ TEST_F(ConsoleServicesTest, NumbersAreWrittenWithoutPadding) {
 
 TEST_F(ConsoleServicesTest, ReadTextLineEchoesEditsAndEndsTheLine) {
   MoveCursor(1, 3);
-  keys.QueueKeys("abx");
-  keys.QueueKey(8);
-  keys.QueueExtendedKey(75);  // an arrow edits nothing
-  keys.QueueKeys("c\r");
+  platform.QueueKeys("abx");
+  platform.QueueKey(8);
+  platform.QueueExtendedKey(75);  // an arrow edits nothing
+  platform.QueueKeys("c\r");
   EXPECT_EQ(ReadTextLine(LineEcho::Plain), "abc");
   EXPECT_EQ(Row(3), "abc");
   EXPECT_EQ(TheScreen().CursorRow(), 4);
@@ -41,7 +41,7 @@ TEST_F(ConsoleServicesTest, ReadTextLineEchoesEditsAndEndsTheLine) {
 }
 
 TEST_F(ConsoleServicesTest, MaskedLineShowsOneAsteriskPerCharacter) {
-  keys.QueueKeys("pelican\r");
+  platform.QueueKeys("pelican\r");
   EXPECT_EQ(ReadTextLine(LineEcho::Masked), "pelican");
   EXPECT_EQ(Row(1), "*******");
 }
@@ -49,22 +49,22 @@ TEST_F(ConsoleServicesTest, MaskedLineShowsOneAsteriskPerCharacter) {
 TEST_F(ConsoleServicesTest, ALongLineKeepsItsFirst248Characters) {
   std::string typed;
   for (int i = 0; i < 250; ++i) typed.push_back(static_cast<char>('a' + i % 26));
-  keys.QueueKeys(typed + "\r");
+  platform.QueueKeys(typed + "\r");
   EXPECT_EQ(ReadTextLine(LineEcho::Plain), typed.substr(0, 248));
 }
 
 TEST_F(ConsoleServicesTest, WaitsAreRecordedInVirtualTime) {
   WaitMilliseconds(31);
   WaitMilliseconds(0);
-  EXPECT_EQ(keys.Waits(), (std::vector<int>{31, 0}));
-  EXPECT_EQ(keys.VirtualMillis(), 31u);
+  EXPECT_EQ(platform.Waits(), (std::vector<int>{31, 0}));
+  EXPECT_EQ(platform.VirtualMillis(), 31u);
 }
 
 TEST_F(ConsoleServicesTest, BellsRingWhenTheScreenIsShown) {
   WriteChar(7);
-  EXPECT_EQ(keys.Bells(), 0);
+  EXPECT_EQ(platform.Bells(), 0);
   WaitMilliseconds(1);
-  EXPECT_EQ(keys.Bells(), 1);
+  EXPECT_EQ(platform.Bells(), 1);
 }
 
 TEST_F(ConsoleServicesTest, RandomNumbersStayInRangeAndCoverIt) {
@@ -88,10 +88,10 @@ TEST_F(ConsoleServicesTest, TheRandomNumbersFollowThePlatformsClockSeed) {
   struct FixedSeed : ScriptedPlatform {
     std::uint64_t seed = 0;
     std::uint64_t ClockSeed() override { return seed; }
-  } platform;
-  InstallPlatform(platform);
+  } fixedSeed;
+  InstallPlatform(fixedSeed);
   const auto draws = [&](std::uint64_t seed) {
-    platform.seed = seed;
+    fixedSeed.seed = seed;
     ReseedRandom();
     std::vector<int> drawn;
     for (int k = 0; k < 8; ++k) drawn.push_back(RandomInt(1 << 30));

@@ -11,8 +11,8 @@ using PausePromptTest = ScriptedConsoleTest;
 
 TEST_F(PausePromptTest, TakesAnExtendedKeyWhole) {
   MoveCursor(10, 12);
-  keys.QueueExtendedKey(72);
-  keys.QueueKeys("x");
+  platform.QueueExtendedKey(72);
+  platform.QueueKeys("x");
   PausePrompt();
   EXPECT_EQ(Row(12), "");  // cleared
   EXPECT_EQ(TheScreen().CursorRow(), 1);

@@ -36,15 +36,15 @@ TEST_F(BankIntegrityTest, EditedOrUndigestedFileLeavesTheRunUnverified) {
   enum class Change { EditQuestionLine, DropDigest };
   for (const Change change : {Change::EditQuestionLine, Change::DropDigest}) {
     SCOPED_TRACE(change == Change::EditQuestionLine ? "edited line" : "no digest");
-    PutBankFilesFrom(keys, FIXTURE_DATA_DIR);
-    std::vector<std::string> lines = SplitDosLines(*keys.FileHeld("DODUVID.hfe"));
+    PutBankFilesFrom(platform, FIXTURE_DATA_DIR);
+    std::vector<std::string> lines = SplitDosLines(*platform.FileHeld("DODUVID.hfe"));
     if (change == Change::EditQuestionLine) {
       std::string& answer = lines.at(1);
       answer[0] = answer[0] == 'A' ? 'B' : 'A';
     } else {
       lines.at(EndGroupStart(lines)).clear();
     }
-    keys.PutFile("DODUVID.hfe", DosLines(lines));
+    platform.PutFile("DODUVID.hfe", DosLines(lines));
     LoadBank("");
     EXPECT_FALSE(Verified());
     EXPECT_NE(UnverifiedReason().find("DODUVID.hfe"), std::string::npos) << UnverifiedReason();
@@ -58,7 +58,7 @@ TEST_F(BankIntegrityTest, DigestCoversEachQuestionLineAsRead) {
   for (const std::string& line : question) digest = DigestAddLine(digest, line.substr(0, MaxTextLength));
   const std::string file =
       DosLines(question) + DosLines({DigestText(digest), "ignored", "lines", "here", "/* end"});
-  PutIdentityBank(keys, {file, file, file, file});
+  PutIdentityBank(platform, {file, file, file, file});
   LoadBank("");
   EXPECT_TRUE(Verified()) << UnverifiedReason();
 }

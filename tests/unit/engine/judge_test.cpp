@@ -21,7 +21,7 @@ class JudgeTest : public DrillTest {
   int Answer(bool right) {
     SelectQuestion();
     const int askedAt = DrillState.currentLevel;
-    keys.QueueKey('x');
+    platform.QueueKey('x');
     JudgeAnswer(right ? RightDigit() : WrongDigit());
     return askedAt;
   }
@@ -176,7 +176,7 @@ TEST_F(JudgeTest, CountersFlagsAndLevelsStayConsistentOverALongRun) {
     // Completing level 4 would end the run.
     const bool lastHardest = level == 4 && DrillState.correctCount[4] == QuestionBank.questionCount[4] - 1;
     const bool correct = right(answers) && !lastHardest;
-    keys.QueueKey('x');
+    platform.QueueKey('x');
     JudgeAnswer(correct ? RightDigit() : WrongDigit());
 
     EXPECT_LE(std::abs(DrillState.currentLevel - level), 1);
@@ -203,7 +203,7 @@ TEST_F(JudgeTest, TheReviewShowsTheQuestionAndHintAgainForA) {
   AnswerOrder = {0, 2, 3, 1};
   const auto review = [] { OfferQuestionReview(2, 1); };
 
-  keys.QueueKey('a');
+  platform.QueueKey('a');
   RunUntilKeysRunOut(review);
   EXPECT_EQ(Row(1), "question 1.2");
   EXPECT_EQ(Row(4), "1: wrong 1.2 a");
@@ -211,29 +211,29 @@ TEST_F(JudgeTest, TheReviewShowsTheQuestionAndHintAgainForA) {
   EXPECT_EQ(Row(6), "3: right 1.2");
   EXPECT_EQ(Row(7), "Please press any key to continue:");
 
-  keys.QueueKeys("Ak");
+  platform.QueueKeys("Ak");
   RunUntilKeysRunOut(review);
   EXPECT_EQ(Row(1), "Hint:");
   EXPECT_EQ(Row(4), "hint 1.2");
   EXPECT_EQ(Row(5), "Please press any key to continue:");
 
   // Every key is waiting at once here, so each pause prompt takes two.
-  keys.QueueKeys("akkkk");
+  platform.QueueKeys("akkkk");
   RunUntilKeysRunOut(review);
   EXPECT_EQ(Row(1), "Press any key to continue (Press A to see question AGAIN):") << "the offer comes again";
 }
 
 TEST_F(JudgeTest, AnyOtherKeyEndsTheReviewAndAnArrowIsTakenWhole) {
   InstallMemoryBank({0, 2, 1, 1, 1});
-  keys.QueueKey('q');
+  platform.QueueKey('q');
   OfferQuestionReview(1, 1);
-  EXPECT_EQ(keys.KeysLeft(), 0u);
+  EXPECT_EQ(platform.KeysLeft(), 0u);
   EXPECT_EQ(Row(1), "");
 
-  keys.QueueExtendedKey(30);  // the second code is "A" itself
-  keys.QueueKey('z');
+  platform.QueueExtendedKey(30);  // the second code is "A" itself
+  platform.QueueKey('z');
   OfferQuestionReview(1, 1);
-  EXPECT_EQ(keys.KeysLeft(), 1u) << "the arrow's second code was not dropped";
+  EXPECT_EQ(platform.KeysLeft(), 1u) << "the arrow's second code was not dropped";
   EXPECT_EQ(Dump(), std::string(25, '\n'));
 }
 
@@ -255,7 +255,7 @@ class CompletionTest : public JudgeTest {
   static void JudgeItRight() { JudgeAnswer(RightDigit()); }
   // Each pause prompt is answered with an arrow key, which it takes whole.
   void QueuePauseKeys(int count) {
-    for (int i = 0; i < count; ++i) keys.QueueExtendedKey(72);
+    for (int i = 0; i < count; ++i) platform.QueueExtendedKey(72);
   }
 };
 

@@ -58,9 +58,9 @@ class ResultsRecordTest : public DrillTest {
   // Draws a question, lets `millis` pass and answers with the digit.
   void Answer(int digit, int millis, bool hint = false) {
     SelectQuestion();
-    keys.Wait(millis);
+    platform.Wait(millis);
     if (hint) NoteHintSeen();
-    keys.QueueKey('x');
+    platform.QueueKey('x');
     JudgeAnswer(digit);
   }
 };
@@ -77,7 +77,7 @@ TEST_F(ResultsRecordTest, EachAnswerAndTheRunsEndGiveOneRowEach) {
   Answer(0, 950);
   RecordRunEnd();
 
-  const std::vector<std::vector<std::string>> rows = Rows(keys.FileHeld(RecordPath).value_or(""));
+  const std::vector<std::vector<std::string>> rows = Rows(platform.FileHeld(RecordPath).value_or(""));
   ASSERT_EQ(rows.size(), 4u);
   for (const auto& row : rows) {
     ASSERT_EQ(row.size(), RecordColumns.size());
@@ -102,19 +102,19 @@ TEST_F(ResultsRecordTest, WithoutARecordFileNothingIsWrittenAndNothingIsLost) {
   NoteBankLoaded();
   Answer(RightDigit(), 100);
   RecordRunEnd();
-  EXPECT_EQ(keys.FileHeld(RecordPath), std::nullopt);
+  EXPECT_EQ(platform.FileHeld(RecordPath), std::nullopt);
   EXPECT_EQ(RecordFailure(), std::nullopt);
 }
 
 TEST_F(ResultsRecordTest, RowsThatCannotBeWrittenAreCountedAndTheRunGoesOn) {
   struct FullDisk : ScriptedPlatform {
     int AppendToFile(const std::string&, std::string_view) override { return ENOSPC; }
-  } platform;
-  InstallPlatform(platform);
+  } fullDisk;
+  InstallPlatform(fullDisk);
   StartResultsRecord(RecordPath, "Ada", "0123456789abcdef");
   NoteBankLoaded();
   SelectQuestion();
-  platform.QueueKey('x');
+  fullDisk.QueueKey('x');
   JudgeAnswer(RightDigit());
   RecordRunEnd();
   EXPECT_EQ(RecordFailure(), "drillrun: cannot write the results record record.csv: No space left on device; 2 rows lost");

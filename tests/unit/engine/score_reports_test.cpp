@@ -14,7 +14,7 @@ class ScoreReportsTest : public DrillTest {
     DrillState.overallScore = answered == 0 ? 0.0 : static_cast<double>(right) / answered;
   }
   void QueuePauseKeys(int count) {
-    for (int i = 0; i < count; ++i) keys.QueueExtendedKey(80);
+    for (int i = 0; i < count; ++i) platform.QueueExtendedKey(80);
   }
 };
 

@@ -73,11 +73,11 @@ int CorrectPosition() {
 class BomberTest : public GameTest {
  protected:
   // Presses H (and a key for the hint's pause) for a new landscape.
-  void AskForNewLandscape() { keys.QueueKeys("H "); }
+  void AskForNewLandscape() { platform.QueueKeys("H "); }
   // At the hint screen's pause, presses the key that ends it.
   bool LeaveHintScreen() {
     if (!ScreenShows("hint: ")) return false;
-    keys.QueueKey(' ');
+    platform.QueueKey(' ');
     return true;
   }
 };
@@ -92,16 +92,16 @@ TEST_F(BomberTest, PassesSlowDownUntilTheStepDelayReaches150) {
                         Case{1.0, {1, 1, 1}}}) {
     SCOPED_TRACE(testing::Message() << "GameSpeed " << c.speed);
     GameSpeed = c.speed;
-    keys.ClearWaits();
+    platform.ClearWaits();
     const std::size_t steps = c.passDelays.size() * StepsPerPass;
-    ScriptedStudent student(keys);
-    student.StopWhen([&] { return keys.Waits().size() == steps; });
+    ScriptedStudent student(platform);
+    student.StopWhen([&] { return platform.Waits().size() == steps; });
     RunUntilKeysRunOut(BomberGame);
 
-    ASSERT_EQ(keys.Waits().size(), steps);
+    ASSERT_EQ(platform.Waits().size(), steps);
     for (std::size_t pass = 0; pass < c.passDelays.size(); ++pass) {
       for (std::size_t step = 0; step < StepsPerPass; ++step) {
-        ASSERT_EQ(keys.Waits()[pass * StepsPerPass + step], c.passDelays[pass]) << "pass " << pass + 1;
+        ASSERT_EQ(platform.Waits()[pass * StepsPerPass + step], c.passDelays[pass]) << "pass " << pass + 1;
       }
     }
   }
@@ -122,8 +122,8 @@ TEST_F(BomberTest, BombReleasedOverADigitLandsOnItAndIsJudgedByItsPosition) {
     DigitCell cell;
     std::size_t releasedAfterWaits = 0;
     bool released = false;
-    WatchLikeAStudent(keys, [&] {
-      if (keys.KeysLeft() > 0) return;
+    WatchLikeAStudent(platform, [&] {
+      if (platform.KeysLeft() > 0) return;
       if (released) {
         if (ScreenShows("Your response time was: ")) throw ScriptExhausted{};
         return;
@@ -139,17 +139,17 @@ TEST_F(BomberTest, BombReleasedOverADigitLandsOnItAndIsJudgedByItsPosition) {
         }
       }
       if (target != 0 && NoseAt(ReleaseColumn(cell))) {
-        keys.QueueKey(' ');
+        platform.QueueKey(' ');
         released = true;
-        releasedAfterWaits = keys.Waits().size();
+        releasedAfterWaits = platform.Waits().size();
       }
     });
     RunUntilKeysRunOut(BomberGame);
-    keys.WatchKeyChecks(nullptr);
+    platform.WatchKeyChecks(nullptr);
 
     ASSERT_TRUE(released);
     // The question ends only when the pass is over: the plane flies on to column 2.
-    const std::vector<int>& waits = keys.Waits();
+    const std::vector<int>& waits = platform.Waits();
     const std::size_t stepOfRelease = 76 - static_cast<std::size_t>(ReleaseColumn(cell));
     EXPECT_GE(waits.size(), releasedAfterWaits + (StepsPerPass - stepOfRelease));
     EXPECT_EQ(Contains(waits, 500) && Contains(waits, 100), c.aimAtCorrect) << "explosion only for the right digit";
@@ -167,8 +167,8 @@ TEST_F(BomberTest, HashAfterAHitLeavesBeforeTheQuestionEnds) {
   GameSpeed = 1.0;
   DigitCell cell;
   bool released = false;
-  WatchLikeAStudent(keys, [&] {
-    if (keys.KeysLeft() > 0 || LeaveHintScreen()) return;
+  WatchLikeAStudent(platform, [&] {
+    if (platform.KeysLeft() > 0 || LeaveHintScreen()) return;
     if (!released && PassBegins()) {
       const Landscape digits = LandscapeDigits();
       cell = digits[CorrectPosition()];
@@ -178,16 +178,16 @@ TEST_F(BomberTest, HashAfterAHitLeavesBeforeTheQuestionEnds) {
       }
     }
     if (!released && cell.row != 0 && NoseAt(ReleaseColumn(cell))) {
-      keys.QueueKey(' ');
+      platform.QueueKey(' ');
       released = true;
     } else if (released && NoseAt(3)) {
       // The bomb has stopped on the digit, in place of it.
       EXPECT_EQ(TheScreen().At(cell.column, cell.row).code, Block);
-      keys.QueueKey('#');
+      platform.QueueKey('#');
     }
   });
   BomberGame();
-  keys.WatchKeyChecks(nullptr);
+  platform.WatchKeyChecks(nullptr);
   EXPECT_TRUE(released);
   EXPECT_EQ(DrillState.totalAnswered, 0);
 }
@@ -198,8 +198,8 @@ TEST_F(BomberTest, DigitNotPlacedInThisLandscapeCannotBeHitAtItsOldCell) {
   Landscape lastPlaced{};
   DigitCell staleCell;
   bool released = false;
-  WatchLikeAStudent(keys, [&] {
-    if (keys.KeysLeft() > 0 || LeaveHintScreen()) return;
+  WatchLikeAStudent(platform, [&] {
+    if (platform.KeysLeft() > 0 || LeaveHintScreen()) return;
     if (released) {
       if (PassBegins()) throw ScriptExhausted{};
       return;
@@ -226,12 +226,12 @@ TEST_F(BomberTest, DigitNotPlacedInThisLandscapeCannotBeHitAtItsOldCell) {
       if (staleCell.row == 0) AskForNewLandscape();
     }
     if (staleCell.row != 0 && NoseAt(ReleaseColumn(staleCell))) {
-      keys.QueueKey(' ');
+      platform.QueueKey(' ');
       released = true;
     }
   });
   RunUntilKeysRunOut(BomberGame);
-  keys.WatchKeyChecks(nullptr);
+  platform.WatchKeyChecks(nullptr);
 
   ASSERT_TRUE(released) << "no landscape without a digit came up";
   // The bomb fell on through the old cell and the question went on to a new pass.
@@ -252,7 +252,7 @@ TEST_F(BomberTest, HintAndScoreBringANewLandscape) {
     SCOPED_TRACE(testing::Message() << "keys " << c.keys);
     FreshRun();
     std::string landscapeBefore;
-    ScriptedStudent student(keys);
+    ScriptedStudent student(platform);
     student
         .When(
             [&] {
@@ -271,7 +271,7 @@ TEST_F(BomberTest, HintAndScoreBringANewLandscape) {
 }
 
 TEST_F(BomberTest, SetUpShowsTheQuestionPlaneLandscapeAndAnswers) {
-  ScriptedStudent student(keys);
+  ScriptedStudent student(platform);
   student.StopWhen(PassBegins);
   RunUntilKeysRunOut(BomberGame);
 
@@ -330,6 +330,6 @@ TEST_F(BomberTest, ExplosionScattersGoodsWithEachColumnDrawnBeforeItsRow) {
     ++checked;
   }
   EXPECT_EQ(checked, 10);
-  InstallPlatform(keys);
+  InstallPlatform(platform);
 }
 }  // namespace

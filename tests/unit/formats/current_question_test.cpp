@@ -41,9 +41,9 @@ TEST_F(CurrentQuestionTest, HashLeavesEveryFormatWithoutJudging) {
   for (const Format& format : Formats) {
     SCOPED_TRACE(format.name);
     FreshRun();
-    keys.QueueKey('#');
+    platform.QueueKey('#');
     format.play();
-    EXPECT_EQ(keys.KeysLeft(), 0u);
+    EXPECT_EQ(platform.KeysLeft(), 0u);
     EXPECT_EQ(DrillState.totalAnswered, 0);
   }
 }
@@ -53,12 +53,12 @@ TEST_F(CurrentQuestionTest, QEndsTheRunInEveryFormat) {
     for (const char* quit : {"Q", "q"}) {
       SCOPED_TRACE(testing::Message() << format.name << ", " << quit);
       FreshRun();
-      keys.QueueKeys(quit);
+      platform.QueueKeys(quit);
       // The final score's and the release screen's pause prompts.
-      keys.QueueExtendedKey(80);
-      keys.QueueExtendedKey(80);
+      platform.QueueExtendedKey(80);
+      platform.QueueExtendedKey(80);
       EXPECT_EQ(RunToProgramEnd(format.play).exitCode, 0);
-      EXPECT_EQ(keys.KeysLeft(), 0u);
+      EXPECT_EQ(platform.KeysLeft(), 0u);
       EXPECT_EQ(DrillState.totalAnswered, 0);
     }
   }
@@ -77,7 +77,7 @@ TEST_F(CurrentQuestionTest, HintAndScoreRedrawTheSameQuestionInEveryFormat) {
       FreshRun();
       std::int32_t asked = 0;
       std::string shown;
-      ScriptedStudent student(keys);
+      ScriptedStudent student(platform);
       student
           .When(
               [&] {
@@ -108,7 +108,7 @@ TEST_F(CurrentQuestionTest, TheHintScreenShowsTheHintAtRow14) {
   EXPECT_EQ(Row(16), "");
   EXPECT_EQ(Row(17), "Please press any key to continue:");
 
-  keys.QueueKey('k');
+  platform.QueueKey('k');
   ShowHintScreen();
   EXPECT_EQ(TheScreen().CursorColumn(), 1);
   EXPECT_EQ(TheScreen().CursorRow(), 2);

@@ -15,7 +15,7 @@ constexpr std::uint8_t Right = 77;
 class GameSpeedTest : public ScriptedConsoleTest {
  protected:
   void Move(std::uint8_t scanCode, int times) {
-    for (int i = 0; i < times; ++i) keys.QueueExtendedKey(scanCode);
+    for (int i = 0; i < times; ++i) platform.QueueExtendedKey(scanCode);
   }
 
   // The marker row must hold exactly one marker, at the given column.
@@ -29,7 +29,7 @@ class GameSpeedTest : public ScriptedConsoleTest {
 };
 
 TEST_F(GameSpeedTest, DrawsTheScaleAndConfirmingAtOnceKeepsTheStartSpeed) {
-  keys.QueueKey(13);
+  platform.QueueKey(13);
   ChooseGameSpeed();
 
   EXPECT_EQ(Row(5), std::string(9, ' ') + "Please use LEFT or RIGHT ARROW keys to change speed");
@@ -55,7 +55,7 @@ TEST_F(GameSpeedTest, DrawsTheScaleAndConfirmingAtOnceKeepsTheStartSpeed) {
   EXPECT_EQ(Row(19), std::string(21, ' ') + "YOUR SPEED HAS NOW BEEN SET");
   EXPECT_EQ(Row(21), std::string(20, ' ') + "NOW RETURNING TO MAIN PROGRAM");
   EXPECT_EQ(GameSpeed, 0.5);
-  EXPECT_EQ(keys.Waits(), std::vector<int>{700});
+  EXPECT_EQ(platform.Waits(), std::vector<int>{700});
   // The student's colours (white on black at start-up) for the menu that follows.
   EXPECT_EQ(TheScreen().CurrentAttribute().text, 15);
   EXPECT_EQ(TheScreen().CurrentAttribute().background, 0);
@@ -72,7 +72,7 @@ TEST_F(GameSpeedTest, ArrowsMoveTheMarkerAndTheColumnIsStored) {
                        Case{Right, 30, 62, 1.0}, Case{Right, 9, 45, 35.0 / 52}, Case{Left, 1, 35, 25.0 / 52}}) {
     GameSpeed = 0.5;
     Move(c.scanCode, c.moves);
-    keys.QueueKey(' ');
+    platform.QueueKey(' ');
     ChooseGameSpeed();
     SCOPED_TRACE(testing::Message() << c.moves << " moves to column " << c.column);
     // Moves against either end of the scale still leave the marker showing.
@@ -83,9 +83,9 @@ TEST_F(GameSpeedTest, ArrowsMoveTheMarkerAndTheColumnIsStored) {
 
 TEST_F(GameSpeedTest, ReopeningShowsTheMarkerAtTheStoredColumn) {
   Move(Right, 9);
-  keys.QueueKey(13);
+  platform.QueueKey(13);
   ChooseGameSpeed();
-  keys.QueueKey(13);
+  platform.QueueKey(13);
   ChooseGameSpeed();
   ExpectMarkerOnlyAt(45);
   EXPECT_EQ(GameSpeed, 35.0 / 52);
@@ -96,15 +96,15 @@ TEST_F(GameSpeedTest, EveryKeyButTheSideArrowsConfirms) {
                                                 std::string("\0P", 2), std::string("\0G", 2)};
   for (const std::string& confirm : confirmingKeys) {
     GameSpeed = 0.5;
-    keys.QueueExtendedKey(Right);
-    keys.QueueKeys(confirm);
-    keys.QueueKey('X');  // must still be waiting: the confirming key is consumed whole, and nothing more
+    platform.QueueExtendedKey(Right);
+    platform.QueueKeys(confirm);
+    platform.QueueKey('X');  // must still be waiting: the confirming key is consumed whole, and nothing more
     ChooseGameSpeed();
     SCOPED_TRACE(testing::Message() << "confirming key code " << int(static_cast<unsigned char>(confirm.back())));
     ExpectMarkerOnlyAt(37);
     EXPECT_EQ(GameSpeed, 27.0 / 52);
-    EXPECT_EQ(keys.KeysLeft(), 1u);
-    keys.ReadKey();
+    EXPECT_EQ(platform.KeysLeft(), 1u);
+    platform.ReadKey();
   }
 }
 }  // namespace

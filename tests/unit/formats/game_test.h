@@ -16,7 +16,7 @@ class GameTest : public ScriptedConsoleTest {
     ScriptedConsoleTest::SetUp();
     FillFeedbackTables(PraiseTable, ConsolationTable);
     LoadFixtureBank();
-    keys.ClearWaits();
+    platform.ClearWaits();
   }
 };
 

@@ -37,7 +37,7 @@ TEST_F(MultipleChoiceTest, ADigitIsRightWhenItsPositionShowsStoredAnswerOne) {
     for (int run = 0; run < 6; ++run) {
       SCOPED_TRACE(std::string("digit ") + digit + " run " + std::to_string(run));
       SetUp();
-      keys.QueueKey(static_cast<std::uint8_t>(digit));
+      platform.QueueKey(static_cast<std::uint8_t>(digit));
       RunUntilKeysRunOut(MultipleChoiceDrill);  // stops in the judge's review
 
       const bool right = AnswerOrder[digit - '0'] == 1;
@@ -72,7 +72,7 @@ TEST_F(MultipleChoiceTest, ExtendedKeysActByTheirSecondCodeAndOtherKeysRedraw) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    c.press(keys);
+    c.press(platform);
     RunUntilKeysRunOut(MultipleChoiceDrill);
     EXPECT_EQ(Row(c.row).substr(0, c.shows.size()), c.shows);
     EXPECT_EQ(DrillState.totalAnswered, 0);
@@ -81,23 +81,23 @@ TEST_F(MultipleChoiceTest, ExtendedKeysActByTheirSecondCodeAndOtherKeysRedraw) {
 
 // The second code of Page Down is "Q".
 TEST_F(MultipleChoiceTest, PageDownEndsTheRun) {
-  keys.QueueExtendedKey(81);
-  keys.QueueExtendedKey(72);
-  keys.QueueExtendedKey(72);
+  platform.QueueExtendedKey(81);
+  platform.QueueExtendedKey(72);
+  platform.QueueExtendedKey(72);
   EXPECT_EQ(RunToProgramEnd(MultipleChoiceDrill).exitCode, 0);
-  EXPECT_EQ(keys.KeysLeft(), 0u);
+  EXPECT_EQ(platform.KeysLeft(), 0u);
   EXPECT_EQ(Dump().find("Secret Word"), std::string::npos);
 }
 
 TEST_F(MultipleChoiceTest, HashReturnsAndTheDrillGoesOnWhereItWas) {
-  keys.QueueKey('1');
-  keys.QueueExtendedKey(75);  // ends the review
-  keys.QueueKey('#');
+  platform.QueueKey('1');
+  platform.QueueExtendedKey(75);  // ends the review
+  platform.QueueKey('#');
   MultipleChoiceDrill();
   EXPECT_EQ(DrillState.totalAnswered, 1);
   const int level = DrillState.currentLevel;
 
-  keys.QueueKey('#');
+  platform.QueueKey('#');
   MultipleChoiceDrill();
   EXPECT_EQ(DrillState.totalAnswered, 1);
   EXPECT_EQ(DrillState.currentLevel, level);

@@ -37,14 +37,14 @@ class RaceCarTest : public GameTest {
   // race as each step's poll finds it.
   std::vector<RaceValues> RaceOnAClearRoad(const std::string& startKeys, int steps) {
     std::vector<RaceValues> seen;
-    keys.QueueKeys(startKeys);
-    WatchLikeAStudent(keys, [&] {
+    platform.QueueKeys(startKeys);
+    WatchLikeAStudent(platform, [&] {
       if (static_cast<int>(seen.size()) == steps) throw ScriptExhausted{};
       seen.push_back(Race);
       ClearCarRow();
     });
     RunUntilKeysRunOut(RaceCarGame);
-    keys.WatchKeyChecks(nullptr);
+    platform.WatchKeyChecks(nullptr);
     return seen;
   }
 };
@@ -61,7 +61,7 @@ TEST_F(RaceCarTest, StepDelayGrowsByOnePercentUntil800) {
     GameSpeed = c.speed;
     RaceOnAClearRoad(" ", static_cast<int>(c.stepsTo800) + 20);
 
-    const std::vector<int>& waits = keys.Waits();
+    const std::vector<int>& waits = platform.Waits();
     ASSERT_GT(waits.size(), c.stepsTo800 + 10);
     EXPECT_EQ(waits[0], c.firstWait);
     for (std::size_t i = 1; i < c.stepsTo800; ++i) {
@@ -135,11 +135,11 @@ TEST_F(RaceCarTest, WhatTheCarHitsDecidesTheAnswer) {
                         Case{"code 255", [] { return std::uint8_t{255}; }, 38, "BOOM!", 33, 47, 6, false}}) {
     SCOPED_TRACE(c.name);
     FreshRun();
-    keys.QueueKey(' ');
+    platform.QueueKey(' ');
     int checks = 0;
     std::string message, missed;
     std::uint8_t carCell = 0, trail = 0;
-    WatchLikeAStudent(keys, [&] {
+    WatchLikeAStudent(platform, [&] {
       ++checks;
       if (checks == 1) {
         PlaceOnCarRow(40, c.code());
@@ -155,14 +155,14 @@ TEST_F(RaceCarTest, WhatTheCarHitsDecidesTheAnswer) {
       }
     });
     RunUntilKeysRunOut(RaceCarGame);
-    keys.WatchKeyChecks(nullptr);
+    platform.WatchKeyChecks(nullptr);
 
     EXPECT_EQ(message, c.message);
     EXPECT_EQ(missed, c.missedColumn != 0 ? "  YOU MISSED  " : "");
     EXPECT_EQ(carCell, Car);
     EXPECT_EQ(trail, '.');
-    EXPECT_TRUE(Contains(keys.Waits(), 1000));
-    EXPECT_EQ(Contains(keys.Waits(), 500), c.correct) << "the explosion is for the right digit only";
+    EXPECT_TRUE(Contains(platform.Waits(), 1000));
+    EXPECT_EQ(Contains(platform.Waits(), 500), c.correct) << "the explosion is for the right digit only";
     EXPECT_EQ(TheScreen().RowText(10).substr(0, 17), std::string(10, ' ') + "Fixture");
     EXPECT_EQ(DrillState.totalAnswered, 1);
     EXPECT_EQ(DrillState.totalCorrect, c.correct ? 1 : 0);
@@ -170,7 +170,7 @@ TEST_F(RaceCarTest, WhatTheCarHitsDecidesTheAnswer) {
 }
 
 TEST_F(RaceCarTest, QuestionScreenListsTheAnswersToRemember) {
-  keys.QueueKey('#');
+  platform.QueueKey('#');
   RaceCarGame();
 
   const int begin = RowStartingWith("Press any key to begin.  (Use the arrow keys to steer)");

@@ -29,8 +29,8 @@ constexpr long MaxKeyChecks = 20'000;
 
 // Watches every key check with a policy of the test's own (it queues keys
 // or throws ScriptExhausted to stop), within MaxKeyChecks.
-inline void WatchLikeAStudent(ScriptedPlatform& keys, std::function<void()> policy) {
-  keys.WatchKeyChecks([policy = std::move(policy), checks = 0L]() mutable {
+inline void WatchLikeAStudent(ScriptedPlatform& platform, std::function<void()> policy) {
+  platform.WatchKeyChecks([policy = std::move(policy), checks = 0L]() mutable {
     if (++checks > MaxKeyChecks) {
       ADD_FAILURE() << "the student waited in vain";
       throw ScriptExhausted{};
@@ -43,7 +43,7 @@ class ScriptedStudent {
  public:
   using Sight = std::function<bool()>;
 
-  explicit ScriptedStudent(ScriptedPlatform& keys) : keys_(keys) {
+  explicit ScriptedStudent(ScriptedPlatform& platform) : keys_(platform) {
     keys_.WatchKeyChecks([this] { Look(); });
   }
   ~ScriptedStudent() { keys_.WatchKeyChecks(nullptr); }

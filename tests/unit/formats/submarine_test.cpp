@@ -50,14 +50,14 @@ TEST_F(SubmarineTest, DivesSlowDownFromTheSpeedSetting) {
     FreshRun();
     GameSpeed = c.speed;
     const std::size_t waits = c.diveDelays.size() * WaitsPerDive;
-    ScriptedStudent student(keys);
-    student.StopWhen([&] { return keys.Waits().size() == waits; });
+    ScriptedStudent student(platform);
+    student.StopWhen([&] { return platform.Waits().size() == waits; });
     RunUntilKeysRunOut(SubmarineGame);
 
     EXPECT_EQ(Submarine.averageDelay, c.averageDelay);
-    ASSERT_EQ(keys.Waits().size(), waits);
+    ASSERT_EQ(platform.Waits().size(), waits);
     for (std::size_t dive = 0; dive < c.diveDelays.size(); ++dive) {
-      const int* w = &keys.Waits()[dive * WaitsPerDive];
+      const int* w = &platform.Waits()[dive * WaitsPerDive];
       SCOPED_TRACE(testing::Message() << "dive " << dive + 1);
       EXPECT_EQ(w[0], 200);
       EXPECT_EQ(w[1], 200);
@@ -70,7 +70,7 @@ TEST_F(SubmarineTest, DivesSlowDownFromTheSpeedSetting) {
 TEST_F(SubmarineTest, ScreenSeaAndSubmarineAtTheStartOfADive) {
   std::string answers[4];
   bool sawFirstDive = false;
-  WatchLikeAStudent(keys, [&] {
+  WatchLikeAStudent(platform, [&] {
     if (!sawFirstDive) {
       sawFirstDive = true;
       EXPECT_EQ(TheScreen().RowText(1),
@@ -81,10 +81,10 @@ TEST_F(SubmarineTest, ScreenSeaAndSubmarineAtTheStartOfADive) {
       }
     }
     // Dive 2 has begun and its first step is drawn.
-    if (keys.Waits().size() == WaitsPerDive + 4) throw ScriptExhausted{};
+    if (platform.Waits().size() == WaitsPerDive + 4) throw ScriptExhausted{};
   });
   RunUntilKeysRunOut(SubmarineGame);
-  keys.WatchKeyChecks(nullptr);
+  platform.WatchKeyChecks(nullptr);
 
   // The hull on row 5 is covered at once by the sea; the tower shows on row 4.
   std::string sea;
@@ -104,8 +104,8 @@ TEST_F(SubmarineTest, ReflexSpeedPullsTheNextQuestionsSpeedTowardsIt) {
   std::vector<int> averageDelays;
   bool reported = false;
   bool firedAtRow10 = false;
-  WatchLikeAStudent(keys, [&] {
-    if (keys.KeysLeft() > 0) return;
+  WatchLikeAStudent(platform, [&] {
+    if (platform.KeysLeft() > 0) return;
     if (ScreenShows("Press a key to fire torpedo")) reported = false;
     if (!reported && ScreenShows("Your reflex speed was: ")) {
       reported = true;
@@ -116,22 +116,22 @@ TEST_F(SubmarineTest, ReflexSpeedPullsTheNextQuestionsSpeedTowardsIt) {
       }
       averageDelays.push_back(Submarine.averageDelay);
       if (reflexLines.size() == 4) throw ScriptExhausted{};
-      keys.QueueKey(' ');  // past the judge's offer to show the question again
+      platform.QueueKey(' ');  // past the judge's offer to show the question again
       firedAtRow10 = false;
       return;
     }
     // The first answer-row torpedo of each question starts from row 10 or 14 in the first dive.
     const int correct = CorrectRow();
-    if (correct != 18 && HullAt(correct)) keys.QueueKey('F');
+    if (correct != 18 && HullAt(correct)) platform.QueueKey('F');
     if (correct == 18 && !firedAtRow10 && HullAt(10)) {
-      keys.QueueKey('F');
+      platform.QueueKey('F');
       firedAtRow10 = true;
     } else if (correct == 18 && firedAtRow10 && HullAt(18)) {
-      keys.QueueKey('F');
+      platform.QueueKey('F');
     }
   });
   RunUntilKeysRunOut(SubmarineGame);
-  keys.WatchKeyChecks(nullptr);
+  platform.WatchKeyChecks(nullptr);
 
   EXPECT_EQ(reflexLines, (std::vector<std::string>{"Your reflex speed was: 23 (1000 maximum possible)",
                                                    "Your reflex speed was: 32 (1000 maximum possible)",
@@ -163,12 +163,12 @@ TEST_F(SubmarineTest, TorpedoOutcomeDependsOnTheRowAndOnlyTheFirstAnswerRowCount
     std::string restOfRow;
     bool firstAttempt = true;
     int phase = 0;
-    WatchLikeAStudent(keys, [&] {
-      if (keys.KeysLeft() > 0) return;
+    WatchLikeAStudent(platform, [&] {
+      if (platform.KeysLeft() > 0) return;
       if (ScreenShows("Your reflex speed was: ")) throw ScriptExhausted{};
       if (phase == 0 && HullAt(c.firstRow())) {
         firstRow = c.firstRow();
-        keys.QueueKeys(c.firstKeys);
+        platform.QueueKeys(c.firstKeys);
         phase = 1;
       } else if (phase == 1 && (Cells(1, firstRow, 19) == Dud || Cells(1, firstRow, 19) == Missed)) {
         shown = Cells(1, firstRow, 19);
@@ -176,12 +176,12 @@ TEST_F(SubmarineTest, TorpedoOutcomeDependsOnTheRowAndOnlyTheFirstAnswerRowCount
         firstAttempt = Submarine.firstAttempt;
         phase = 2;
       } else if (phase == 2 && HullAt(CorrectRow())) {
-        keys.QueueKey('F');
+        platform.QueueKey('F');
         phase = 3;
       }
     });
     RunUntilKeysRunOut(SubmarineGame);
-    keys.WatchKeyChecks(nullptr);
+    platform.WatchKeyChecks(nullptr);
 
     EXPECT_EQ(shown, c.shownAfterFirst);
     if (!shown.empty()) {
@@ -189,7 +189,7 @@ TEST_F(SubmarineTest, TorpedoOutcomeDependsOnTheRowAndOnlyTheFirstAnswerRowCount
       EXPECT_EQ(restOfRow, std::string(59, ' '));
       EXPECT_EQ(firstAttempt, c.firstAttemptAfter);
     }
-    EXPECT_TRUE(Contains(keys.Waits(), 500)) << "the explosion ends the question";
+    EXPECT_TRUE(Contains(platform.Waits(), 500)) << "the explosion ends the question";
     EXPECT_EQ(DrillState.totalAnswered, 1);
     EXPECT_EQ(DrillState.totalCorrect, c.judgedCorrect);
     EXPECT_EQ(TheScreen().RowText(10).substr(0, 17), std::string(10, ' ') + "Fixture");
@@ -209,33 +209,33 @@ TEST_F(SubmarineTest, HintAndScoreAfterADudRedrawTheQuestionAndKeepTheMiss) {
     std::string questionRow;
     int dudRow = 0;
     int phase = 0;
-    WatchLikeAStudent(keys, [&] {
-      if (keys.KeysLeft() > 0) return;
+    WatchLikeAStudent(platform, [&] {
+      if (platform.KeysLeft() > 0) return;
       if (ScreenShows("Your reflex speed was: ")) throw ScriptExhausted{};
       if (phase == 0 && HullAt(WrongRow())) {
         question = DrillState.currentQuestion;
         questionRow = TheScreen().RowText(2);
         dudRow = WrongRow();
-        keys.QueueKey('F');
+        platform.QueueKey('F');
         phase = 1;
       } else if (phase == 1 && Cells(1, dudRow, 19) == Dud) {
         // Not yet: a key waiting right after the dud is dropped.
         phase = 2;
       } else if (phase == 2) {
-        keys.QueueKey(static_cast<std::uint8_t>(c.key));
+        platform.QueueKey(static_cast<std::uint8_t>(c.key));
         phase = 3;
       } else if (phase == 3 && TheScreen().RowText(c.row).rfind(c.shown, 0) == 0) {
-        keys.QueueKey(' ');
+        platform.QueueKey(' ');
         phase = 4;
       } else if (phase == 4 && HullAt(CorrectRow())) {
         EXPECT_EQ(DrillState.currentQuestion, question);
         EXPECT_EQ(TheScreen().RowText(2), questionRow);
-        keys.QueueKey('F');
+        platform.QueueKey('F');
         phase = 5;
       }
     });
     RunUntilKeysRunOut(SubmarineGame);
-    keys.WatchKeyChecks(nullptr);
+    platform.WatchKeyChecks(nullptr);
 
     EXPECT_EQ(phase, 5);
     EXPECT_EQ(DrillState.totalAnswered, 1);

@@ -68,11 +68,11 @@ TEST_F(ScreenColoursTest, LettersSetTheColourAndTTogglesTheBackground) {
     SCOPED_TRACE(c.keys);
     SetUp();
     ColourChoice = c.from;
-    keys.QueueKeys(c.keys);
+    platform.QueueKeys(c.keys);
     ChooseScreenColours();
     EXPECT_EQ(ColourChoice, c.to);
     EXPECT_EQ(Row(17), c.colourLine);
-    EXPECT_EQ(keys.KeysLeft(), 0u);
+    EXPECT_EQ(platform.KeysLeft(), 0u);
   }
   // The colours in force afterwards are the new choice's.
   EXPECT_EQ(TheScreen().CurrentAttribute(), (Attribute{14, 0, false}));
@@ -101,7 +101,7 @@ TEST_F(ScreenColoursTest, TheMenuMarksEachFirstLetter) {
   EXPECT_EQ(CellAt(3, 3).attribute, (Attribute{15, 0, true}));
   EXPECT_EQ(CellAt(4, 3).attribute, WhiteOnBlack);
 
-  keys.QueueKey('a');
+  platform.QueueKey('a');
   RunUntilKeysRunOut(ChooseScreenColours);
   EXPECT_EQ(CellAt(1, 1).attribute, WhiteOnBlack) << "a redrawn menu is white on black";
   EXPECT_EQ(ColourChoice, 31);

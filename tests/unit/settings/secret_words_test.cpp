@@ -26,7 +26,7 @@ class SecretWordsTest : public ScriptedConsoleTest {
 };
 
 TEST_F(SecretWordsTest, TheAccessCodeIsTypedMaskedInAnyCase) {
-  keys.QueueKeys("pelican\r");
+  platform.QueueKeys("pelican\r");
   RunUntilKeysRunOut(EnterSecretWord);
   EXPECT_EQ(Row(1), "Please enter the parent/teacher secret access code:");
   EXPECT_EQ(Row(2), "*******");
@@ -35,19 +35,19 @@ TEST_F(SecretWordsTest, TheAccessCodeIsTypedMaskedInAnyCase) {
   EXPECT_EQ(Dump().find("elican"), std::string::npos);
 
   SetUp();
-  keys.QueueKeys("PeLiCaN\rsparrow \x84 hawk\r");
+  platform.QueueKeys("PeLiCaN\rsparrow \x84 hawk\r");
   EnterSecretWord();
   EXPECT_EQ(SecretWord, "SPARROW \x84 HAWK");
   EXPECT_EQ(Dump(), std::string(25, '\n')) << "the word does not stay on the screen";
 
   SetUp();
-  keys.QueueKeys("pelican\r\r");
+  platform.QueueKeys("pelican\r\r");
   EnterSecretWord();
   EXPECT_EQ(SecretWord, "");
 }
 
 TEST_F(SecretWordsTest, AWrongCodeEndsTheRun) {
-  keys.QueueKeys("heron\r");
+  platform.QueueKeys("heron\r");
   const ProgramEnd end = RunToProgramEnd(EnterSecretWord);
   EXPECT_EQ(end.exitCode, 0);
   EXPECT_EQ(Row(2), "*****");
@@ -65,11 +65,11 @@ TEST_F(SecretWordsTest, TheCodeComesFromTheEnvironment) {
   setenv("DRILLRUN_ACCESS_CODE", "Heron", 1);
   EXPECT_EQ(AccessCode(), "HERON");
 
-  keys.QueueKeys("heron\rowl\r");
+  platform.QueueKeys("heron\rowl\r");
   EnterSecretWord();
   EXPECT_EQ(SecretWord, "OWL");
 
-  keys.QueueKeys("pelican\r");
+  platform.QueueKeys("pelican\r");
   EXPECT_EQ(RunToProgramEnd(EnterSecretWord).exitCode, 0);
 }
 
@@ -77,7 +77,7 @@ TEST_F(SecretWordsTest, TheCodeComesFromTheEnvironment) {
 TEST_F(SecretWordsTest, ACodeBeyondAsciiIsTakenAsTheKeyboardTypesIt) {
   setenv("DRILLRUN_ACCESS_CODE", "caf\u00e9 \u03a9", 1);
   EXPECT_EQ(AccessCode(), "CAF\x82 \xea");
-  keys.QueueKeys("CAF\x82 \xea\rowl\r");
+  platform.QueueKeys("CAF\x82 \xea\rowl\r");
   EnterSecretWord();
   EXPECT_EQ(SecretWord, "OWL");
 }
@@ -97,14 +97,14 @@ TEST_F(SecretWordsTest, ACodeThatCannotBeTypedIsRefusedWithExit78) {
 }
 
 TEST_F(SecretWordsTest, TheOpenWordCanBeGivenOnce) {
-  keys.QueueKeys("x\r");
+  platform.QueueKeys("x\r");
   EnterOpenSecretWord();
   EXPECT_EQ(OpenSecretWord, "X") << "\"x\" counts as no word";
 
   RunUntilKeysRunOut(EnterOpenSecretWord);
   EXPECT_EQ(Row(1), Notice[0]) << "the word is asked for again";
 
-  keys.QueueKeys("robin\r");
+  platform.QueueKeys("robin\r");
   EnterOpenSecretWord();
   EXPECT_EQ(OpenSecretWord, "ROBIN");
 
@@ -114,13 +114,13 @@ TEST_F(SecretWordsTest, TheOpenWordCanBeGivenOnce) {
   EXPECT_EQ(Row(3), "done so that people cannot change the word, once you");
   EXPECT_EQ(Row(4), "have entered it.");
   EXPECT_EQ(Row(5), "Please press any key to continue:");
-  keys.QueueKey('k');
+  platform.QueueKey('k');
   EnterOpenSecretWord();
   EXPECT_EQ(OpenSecretWord, "ROBIN");
 }
 
 TEST_F(SecretWordsTest, AnEmptyOpenWordCountsAsGiven) {
-  keys.QueueKey('\r');
+  platform.QueueKey('\r');
   EnterOpenSecretWord();
   EXPECT_EQ(OpenSecretWord, "");
   RunUntilKeysRunOut(EnterOpenSecretWord);
@@ -129,7 +129,7 @@ TEST_F(SecretWordsTest, AnEmptyOpenWordCountsAsGiven) {
 
 TEST_F(SecretWordsTest, WordsAreCutAt248Characters) {
   const std::string typed(260, 'w');
-  keys.QueueKeys(typed + "\r");
+  platform.QueueKeys(typed + "\r");
   EnterOpenSecretWord();
   EXPECT_EQ(OpenSecretWord, std::string(248, 'W'));
   EXPECT_EQ(UpperCaseText(std::string(300, 'a')), std::string(248, 'A'));

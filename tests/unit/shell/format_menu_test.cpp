@@ -10,7 +10,7 @@ namespace {
 using FormatMenuTest = ScriptedConsoleTest;
 
 TEST_F(FormatMenuTest, MenuScrollsByOneAndEndsOnItsPromptLine) {
-  keys.QueueKeys("m");
+  platform.QueueKeys("m");
   EXPECT_EQ(ShowFormatMenu(), 'M');
   // The menu's first line has scrolled off; every other line is one row higher.
   EXPECT_EQ(Row(1), "         *                                           *");
@@ -37,9 +37,9 @@ TEST_F(FormatMenuTest, AcceptsTheEightLettersInEitherCaseAndRedrawsForAnythingEl
   };
   for (const Case& c : {Case{"s", 'S'}, Case{"C", 'C'}, Case{"m", 'M'}, Case{"a", 'A'}, Case{"B", 'B'},
                         Case{"r", 'R'}, Case{"u", 'U'}, Case{"h", 'H'}, Case{"#123xq\rM", 'M'}}) {
-    keys.QueueKeys(c.keys);
+    platform.QueueKeys(c.keys);
     EXPECT_EQ(ShowFormatMenu(), c.choice) << c.keys;
-    EXPECT_EQ(keys.KeysLeft(), 0u) << c.keys;
+    EXPECT_EQ(platform.KeysLeft(), 0u) << c.keys;
   }
 }
 
@@ -49,13 +49,13 @@ TEST_F(FormatMenuTest, AnExtendedKeysSecondCodeIsReadAsALetter) {
     char choice;
   };
   for (const Case& c : {Case{72, 'H'}, Case{77, 'M'}, Case{82, 'R'}, Case{83, 'S'}}) {
-    keys.QueueExtendedKey(c.scanCode);
+    platform.QueueExtendedKey(c.scanCode);
     EXPECT_EQ(ShowFormatMenu(), c.choice) << int{c.scanCode};
   }
   // Left and down only redraw, twice each; the menu then waits for the next key.
-  keys.QueueExtendedKey(75);
-  keys.QueueExtendedKey(80);
-  keys.QueueKeys("b");
+  platform.QueueExtendedKey(75);
+  platform.QueueExtendedKey(80);
+  platform.QueueKeys("b");
   EXPECT_EQ(ShowFormatMenu(), 'B');
 }
 

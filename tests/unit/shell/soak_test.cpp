@@ -129,7 +129,7 @@ constexpr std::array<char, 4> Formats = {'M', 'B', 'A', 'R'};
 
 class Soak {
  public:
-  explicit Soak(ScriptedPlatform& keys) : keys_(keys), choose_(keysToPress_.weights.begin(), keysToPress_.weights.end()) {}
+  explicit Soak(ScriptedPlatform& platform) : keys_(platform), choose_(keysToPress_.weights.begin(), keysToPress_.weights.end()) {}
 
   // Runs the drill again and again until `answers` have been given.
   void Run(long answers) {
@@ -240,7 +240,7 @@ class SoakTest : public ScriptedConsoleTest, public ::testing::WithParamInterfac
 TEST_P(SoakTest, EveryAnswerKeepsTheDrillStateInvariants) {
   const SoakCase& c = GetParam();
   UseBankPlaces({c.dataDirectory});
-  Soak soak(keys);
+  Soak soak(platform);
   soak.Run(c.answers);
   ASSERT_EQ(soak.Failure(), "");
   EXPECT_EQ(soak.Answered(), c.answers);

@@ -24,16 +24,16 @@ TEST_F(StartUpTest, ShowsTheScreensLoadsTheBankAndWaitsBelowTheInstructions) {
   GameSpeed = 0.9;
   ColourChoice = 4;
   UseBankPlaces({FIXTURE_DATA_DIR});
-  keys.QueueKeys("x");  // the title screen's pause
-  keys.QueueIdlePolls(1);
-  keys.QueueKeys("y");  // the release screen's
+  platform.QueueKeys("x");  // the title screen's pause
+  platform.QueueIdlePolls(1);
+  platform.QueueKeys("y");  // the release screen's
   EXPECT_THROW(StartUp(), ScriptExhausted);
 
   // Stopped at the last pause prompt, below the instructions, where the
   // progress line was wiped.
   EXPECT_EQ(Row(20), "         Good Luck! and have fun. May you learn lots!");
   EXPECT_EQ(Row(22), "Please press any key to continue:");
-  EXPECT_EQ(keys.Bells(), 1);
+  EXPECT_EQ(platform.Bells(), 1);
   for (int level = 1; level <= 4; ++level) EXPECT_GT(QuestionBank.questionCount[level], 0) << level;
   EXPECT_EQ(LevelName[1], "tri");
   EXPECT_EQ(LevelName[4], "har");
@@ -54,9 +54,9 @@ TEST_F(StartUpTest, ShowsTheScreensLoadsTheBankAndWaitsBelowTheInstructions) {
 
 TEST_F(StartUpTest, AnArrowKeyAtAPausePromptIsTakenWhole) {
   UseBankPlaces({FIXTURE_DATA_DIR});
-  keys.QueueExtendedKey(80);
-  keys.QueueIdlePolls(1);
-  keys.QueueExtendedKey(72);
+  platform.QueueExtendedKey(80);
+  platform.QueueIdlePolls(1);
+  platform.QueueExtendedKey(72);
   EXPECT_THROW(StartUp(), ScriptExhausted);
   EXPECT_EQ(Row(22), "Please press any key to continue:");
 }
