@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "bank/bank_directory.h"
-#include "console/console.h"
 #include "console/scripted_platform.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_length.h"
 
 // ---- the five data files
 constexpr int BankFileCount = 5;

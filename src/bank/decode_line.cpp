@@ -1,5 +1,7 @@
 #include "bank/decode_line.h"
 
+#include "console/text_length.h"
+
 namespace {
 
 bool SequenceAt(std::string_view bytes, std::size_t at, const EscapeSequence& sequence) {

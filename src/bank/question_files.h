@@ -12,6 +12,7 @@
 #include "bank/bank_format.h"
 #include "bank/dos_text_file.h"
 #include "bank/question_bank.h"
+#include "console/text_length.h"
 
 // The longest question file a full level needs: its questions and the end
 // group, every line as long as the reader takes one.

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "console/console.h"
-#include "engine/integrity.h"
 #include "console/pause_prompt.h"
 #include "engine/drill_state.h"
+#include "engine/integrity.h"
 #include "engine/release_screen.h"
 #include "settings/secret_words.h"
 

@@ -4,8 +4,8 @@
 
 #include "bank/question_bank.h"
 #include "console/console.h"
-#include "engine/integrity.h"
 #include "engine/drill_state.h"
+#include "engine/integrity.h"
 #include "engine/results_record.h"
 
 namespace {

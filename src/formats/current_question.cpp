@@ -3,7 +3,6 @@
 #include <string>
 
 #include "bank/decode_line.h"
-#include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "bank/text_layout.h"
 #include "console/console.h"

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "engine/drill_state.h"
 #include "engine/judge.h"
 #include "engine/question_screen.h"
 #include "engine/selection.h"

@@ -8,9 +8,9 @@
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "bank_test_files.h"
-#include "engine/integrity.h"
 #include "engine/drill_state.h"
 #include "engine/feedback_tables.h"
+#include "engine/integrity.h"
 #include "scripted_console.h"
 
 inline void InstallIdentityDecodeTable() { DecodeTable = DecodeTreeOf(IdentityCodes()); }

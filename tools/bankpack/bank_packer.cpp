@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "bank/bank_format.h"
+#include "bankpack/bank_file_texts.h"
 #include "bankpack/line_encoder.h"
 #include "bankpack/screen_fit.h"
 #include "console/regular_file.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "bank/question_bank.h"
-#include "bankpack/bank_file_texts.h"
 #include "bankpack/bank_writer.h"
 #include "bankpack/diagnostic.h"
 #include "bankpack/prefix_code.h"

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "bank/bank_format.h"
-#include "bank/dos_text_file.h"
 #include "bank/decode_line.h"
 #include "bank/decode_table.h"
+#include "bank/dos_text_file.h"
 #include "bank/line_digest.h"
 #include "bank/question_files.h"
 #include "bankpack/bank_packer.h"

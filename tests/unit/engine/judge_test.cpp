@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "drill_test_bank.h"
-#include "screen_reading.h"
 #include "engine/judge.h"
 #include "engine/selection.h"
+#include "screen_reading.h"
 #include "shell/startup.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "drill_test_bank.h"
 #include "engine/release_screen.h"
-#include "screen_reading.h"
 #include "engine/score_reports.h"
+#include "screen_reading.h"
 #include "settings/secret_words.h"
 
 namespace {

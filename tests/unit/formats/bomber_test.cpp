@@ -6,10 +6,6 @@
 #include <vector>
 
 #include "engine/drill_state.h"
-#include "engine/feedback_tables.h"
-#include "engine/selection.h"
-#include "fixture_bank.h"
-#include "formats/game_speed.h"
 #include "formats/game_state.h"
 #include "formats/hit_explosion.h"
 #include "game_test.h"

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "drill_test_bank.h"
-#include "engine/selection.h"
 #include "formats/multiple_choice.h"
 
 namespace {

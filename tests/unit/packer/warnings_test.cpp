@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "bankpack/bank_packer.h"
-#include "bankpack/screen_fit.h"
 #include "packer_test_support.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/drill_state.h"
 #include "scripted_console.h"
 #include "settings/access_code.h"
 #include "settings/secret_words.h"

@@ -4,12 +4,10 @@
 
 #include "bank/bank_directory.h"
 #include "bank/question_bank.h"
-#include "engine/integrity.h"
 #include "engine/drill_state.h"
-#include "engine/feedback_tables.h"
+#include "engine/integrity.h"
 #include "fixture_bank.h"
 #include "formats/game_state.h"
-#include "formats/submarine.h"
 #include "scripted_console.h"
 #include "settings/screen_colours.h"
 #include "settings/secret_words.h"

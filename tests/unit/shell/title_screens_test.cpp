@@ -5,7 +5,6 @@
 #include "console/console.h"
 #include "engine/release_screen.h"
 #include "scripted_console.h"
-#include "settings/screen_colours.h"
 
 namespace {
 
