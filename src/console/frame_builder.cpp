@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -59,6 +60,36 @@ std::optional<std::string> Counted(const Formatted& formatted, int count) {
   return formatted[count];
 }
 
+// Whether the control holds a select-graphic-rendition reset (ESC [ m, or
+// a parameter 0 among others): sent for a colour, it turns bold, blink
+// and the other colour off too. Colour numbers (38;5;n) are no reset.
+bool ResetsModes(std::string_view control) {
+  for (std::size_t at = control.find("\033["); at != std::string_view::npos; at = control.find("\033[", at + 1)) {
+    const std::size_t end = control.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string_view::npos || control[end] != 'm') continue;
+    std::string_view parameters = control.substr(at + 2, end - at - 2);
+    int skip = 0;  // the numbers of a colour still to come
+    for (;;) {
+      const std::size_t semicolon = parameters.find(';');
+      const std::string_view parameter = parameters.substr(0, semicolon);
+      if (skip > 0) {
+        --skip;
+      } else if (parameter == "38" || parameter == "48") {
+        skip = parameters.substr(parameter.size()).starts_with(";2") ? 4 : 2;
+      } else if (parameter.find_first_not_of('0') == std::string_view::npos) {
+        return true;
+      }
+      if (semicolon == std::string_view::npos) break;
+      parameters.remove_prefix(semicolon + 1);
+    }
+  }
+  return false;
+}
+
+bool AnyResetsModes(const std::vector<std::string>& controls) {
+  return std::any_of(controls.begin(), controls.end(), [](const std::string& c) { return ResetsModes(c); });
+}
+
 }  // namespace
 
 FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf& lookOf)
@@ -69,7 +100,10 @@ FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf
       upBy_(FormatEach(controls_.cursorUpBy, Screen::Rows)),
       scrollBy_(FormatEach(controls_.scrollUpBy, Screen::Rows)),
       textColours_(FormatEach(controls_.textColour, 255)),
-      backgroundColours_(FormatEach(controls_.backgroundColour, 255)) {
+      backgroundColours_(FormatEach(controls_.backgroundColour, 255)),
+      defaultColoursReset_(ResetsModes(controls_.defaultColours)),
+      textColourResets_(AnyResetsModes(textColours_)),
+      backgroundColourResets_(AnyResetsModes(backgroundColours_)) {
   for (int row = 1; row <= Screen::Rows; ++row) {
     for (int column = 1; column <= Screen::Columns; ++column) {
       addresses_[Index(column, row)] = WithParameters(controls_.cursorAddress, row - 1, column - 1).value_or("");
@@ -262,30 +296,57 @@ TerminalLook FrameBuilder::LookToWrite(const Shown& cell, const std::optional<Te
 std::string FrameBuilder::SetLook(State& state, const TerminalLook& look) const {
   if (state.look == look) return "";
   // From plain modes...
-  std::string fromPlain = controls_.plain;
-  if (!plainResetsColours_) fromPlain += controls_.defaultColours;
-  if (look.bold) fromPlain += controls_.bold;
-  if (look.blink) fromPlain += controls_.blink;
-  if (look.text >= 0) fromPlain += Counted(textColours_, look.text).value_or("");
-  if (look.background >= 0) fromPlain += Counted(backgroundColours_, look.background).value_or("");
-  std::optional<std::string> best = std::move(fromPlain);
+  Sending fromPlain{controls_.plain, TerminalLook{}};
+  if (!plainResetsColours_) SendDefaultColours(fromPlain);
+  SendModes(fromPlain, look);
+  SendColours(fromPlain, look);
+  Sending best = std::move(fromPlain);
   // ...or from the modes set now, where only sgr0 turns bold and blink off.
   if (state.look && !(state.look->bold && !look.bold) && !(state.look->blink && !look.blink)) {
-    TerminalLook from = *state.look;
-    std::string change;
-    if (look.bold && !from.bold) change += controls_.bold;
-    if (look.blink && !from.blink) change += controls_.blink;
-    const bool toDefault = (look.text < 0 && from.text >= 0) || (look.background < 0 && from.background >= 0);
-    if (toDefault) {
-      change += controls_.defaultColours;
-      from.text = from.background = -1;
-    }
-    if (look.text != from.text) change += Counted(textColours_, look.text).value_or("");
-    if (look.background != from.background) change += Counted(backgroundColours_, look.background).value_or("");
-    if (!toDefault || !controls_.defaultColours.empty()) KeepShorter(best, std::move(change));
+    Sending change{"", *state.look};
+    SendModes(change, look);
+    SendColours(change, look);
+    if (change.look == look && change.bytes.size() < best.bytes.size()) best = std::move(change);
   }
-  state.look = look;
-  return *best;
+  state.look = best.look;
+  return std::move(best.bytes);
+}
+
+void FrameBuilder::SendModes(Sending& sending, const TerminalLook& look) const {
+  if (look.bold && !sending.look.bold) {
+    sending.bytes += controls_.bold;
+    sending.look.bold = true;
+  }
+  if (look.blink && !sending.look.blink) {
+    sending.bytes += controls_.blink;
+    sending.look.blink = true;
+  }
+}
+
+void FrameBuilder::SendColours(Sending& sending, const TerminalLook& look) const {
+  TerminalLook& shown = sending.look;
+  if ((look.text < 0 && shown.text >= 0) || (look.background < 0 && shown.background >= 0)) {
+    SendDefaultColours(sending);
+  }
+  if (look.text != shown.text) {
+    sending.bytes += Counted(textColours_, look.text).value_or("");
+    if (textColourResets_) shown = TerminalLook{};
+    shown.text = look.text;
+  }
+  if (look.background != shown.background) {
+    sending.bytes += Counted(backgroundColours_, look.background).value_or("");
+    if (backgroundColourResets_) shown = TerminalLook{};
+    shown.background = look.background;
+  }
+  // What a colour control turned off goes out again after it.
+  SendModes(sending, look);
+}
+
+void FrameBuilder::SendDefaultColours(Sending& sending) const {
+  if (controls_.defaultColours.empty()) return;
+  sending.bytes += controls_.defaultColours;
+  if (defaultColoursReset_) sending.look = TerminalLook{};
+  sending.look.text = sending.look.background = -1;
 }
 
 std::string FrameBuilder::MoveTo(State& state, const Picture& target, int column, int row) const {

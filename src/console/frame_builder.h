@@ -109,6 +109,16 @@ class FrameBuilder {
   // The modes a cell can be written in from these: a blank needs only its background.
   TerminalLook LookToWrite(const Shown& cell, const std::optional<TerminalLook>& current) const;
   std::string SetLook(State& state, const TerminalLook& look) const;
+  // Controls on their way out, and the look the terminal shows after them.
+  struct Sending {
+    std::string bytes;
+    TerminalLook look;
+  };
+  // Each control sent is applied to the look as far as it reaches: a colour
+  // control that resets the modes takes bold and blink with it.
+  void SendModes(Sending& sending, const TerminalLook& look) const;
+  void SendColours(Sending& sending, const TerminalLook& look) const;
+  void SendDefaultColours(Sending& sending) const;
   std::string MoveTo(State& state, const Picture& target, int column, int row) const;
   std::optional<std::string> Vertical(int from, int to) const;
   std::optional<std::string> Horizontal(const State& state, const Picture& target, int from, int to,
@@ -124,6 +134,9 @@ class FrameBuilder {
   std::vector<std::string> rightBy_, leftBy_, downBy_, upBy_, scrollBy_;
   std::vector<std::string> textColours_, backgroundColours_;
   bool plainResetsColours_;                 // sgr0 is the standard reset, which clears the colours too
+  bool defaultColoursReset_;                // op, setaf, setab reset the modes as well (op is ESC [ m, say)
+  bool textColourResets_;
+  bool backgroundColourResets_;
   std::array<std::string, 256> glyphBytes_;   // what each code sends
   std::array<std::uint8_t, 256> sameGlyph_;   // the lowest code that sends the same
   // The look of every attribute: by blink, text colour (16 = start-up), background (8 = start-up).

@@ -123,6 +123,44 @@ TEST(FrameBuilderTest, SendsOnlyTheChangedCellsWithTheShortestMovesAndModes) {
   }
 }
 
+// Some descriptions' colour controls reset the modes too (op as ESC [ m,
+// a setaf with a 0 in it): bold and blink go out again after them.
+TEST(FrameBuilderTest, ModesAreSentAgainAfterAColourControlThatResetsThem) {
+  const struct {
+    const char* what;
+    std::string TerminalControls::*control;
+    const char* value;
+    std::function<void(Screen&)> draw;
+    std::string expected;
+  } cases[] = {
+      {"op that resets, for the default background", &TerminalControls::defaultColours, "\033[m",
+       [](Screen& s) { s.SetTextColour(9); s.SetBackgroundColour(4); s.Write("a"); s.SetBackgroundColour(0); s.Write("b"); },
+       "\033[1m\033[31m\033[44ma\033[m\033[1m\033[31mb"},
+      {"setaf that resets", &TerminalControls::textColour, "\033[0;3%p1%dm",
+       [](Screen& s) { s.SetTextColour(9); s.Write("a"); s.SetTextColour(10); s.Write("b"); },
+       "\033[1m\033[0;31m\033[1ma\033[0;32m\033[1mb"},
+      {"a colour number 0 is no reset", &TerminalControls::textColour, "\033[38;5;%p1%dm",
+       [](Screen& s) { s.SetTextColour(9); s.Write("a"); s.SetTextColour(8); s.Write("b"); },
+       "\033[1m\033[38;5;1ma\033[38;5;0mb"},
+  };
+  // DOS black shows as the terminal's own background, so a cell can go back to it.
+  const auto blackIsDefault = [](const Attribute& a) {
+    TerminalLook look = TestLook(a);
+    if (look.background == 0) look.background = -1;
+    return look;
+  };
+  for (const auto& c : cases) {
+    TerminalControls controls = AnsiControls();
+    controls.*c.control = c.value;
+    FrameBuilder builder(controls, true, blackIsDefault);
+    Screen before;
+    Screen after;
+    c.draw(after);
+    after.MoveCursor(1, 1);
+    EXPECT_EQ(SendTwice(builder, before, after), c.expected + "\r") << c.what;
+  }
+}
+
 TEST(FrameBuilderTest, WithoutUtf8GlyphsGoOutAsTheirAsciiStandIns) {
   FrameBuilder builder(AnsiControls(), false, TestLook);
   Screen before;
