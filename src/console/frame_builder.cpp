@@ -103,7 +103,9 @@ FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf
       backgroundColours_(FormatEach(controls_.backgroundColour, 255)),
       defaultColoursReset_(ResetsModes(controls_.defaultColours)),
       textColourResets_(AnyResetsModes(textColours_)),
-      backgroundColourResets_(AnyResetsModes(backgroundColours_)) {
+      backgroundColourResets_(AnyResetsModes(backgroundColours_)),
+      insertOne_(!controls_.insertCharacter.empty() ? controls_.insertCharacter
+                                                    : WithParameters(controls_.insertCharacters, 1).value_or("")) {
   for (int row = 1; row <= Screen::Rows; ++row) {
     for (int column = 1; column <= Screen::Columns; ++column) {
       addresses_[Index(column, row)] = WithParameters(controls_.cursorAddress, row - 1, column - 1).value_or("");
@@ -149,7 +151,11 @@ void FrameBuilder::Forget() {
 }
 
 std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, TerminalSize size) {
+  // A bottom-right cell the terminal could not be given is carried up by a
+  // scroll into a row the model did not change there: that row is painted too.
+  const bool lastCellLeft = known_ && !LooksAlike(state_.cells[Cells - 1], target_[Cells - 1]);
   TakeModel(screen, scrolls);
+  if (lastCellLeft && scrolls > 0 && scrolls < Screen::Rows) changedRows_[Screen::Rows - 1 - scrolls] = true;
   const Picture& target = target_;
   const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::Columns);
   const int cursorRow = std::clamp(screen.CursorRow(), 1, Screen::Rows);
@@ -234,7 +240,8 @@ FrameBuilder::Shown FrameBuilder::Show(const Cell& cell) const {
 std::optional<std::string> FrameBuilder::Paint(State& state, const Picture& target, int cursorColumn,
                                                int cursorRow, TerminalSize size, bool onlyChangedRows,
                                                std::size_t shorterThan) const {
-  // Such a terminal would scroll on writing the last cell: that one cell is left as it is.
+  // Such a terminal would scroll on writing the last cell: that one cell
+  // is inserted where the terminal can insert, else left as it is.
   const bool lastCellScrolls =
       controls_.lastCellScrolls && size.columns == Screen::Columns && size.rows == Screen::Rows;
   std::string out;
@@ -243,9 +250,13 @@ std::optional<std::string> FrameBuilder::Paint(State& state, const Picture& targ
     for (int column = 1; column <= Screen::Columns; ++column) {
       const int index = Index(column, row);
       if (state.cells[index] == target[index] || LooksAlike(state.cells[index], target[index])) continue;
-      if (lastCellScrolls && index == Cells - 1) continue;
-      out += MoveTo(state, target, column, row);
-      Write(state, target[index], out);
+      if (lastCellScrolls && index == Cells - 1) {
+        if (!CanInsert()) continue;
+        WriteLastCellByInserting(state, target, out);
+      } else {
+        out += MoveTo(state, target, column, row);
+        Write(state, target[index], out);
+      }
       if (out.size() >= shorterThan) return std::nullopt;
     }
   }
@@ -408,6 +419,30 @@ std::optional<std::string> FrameBuilder::Rewritten(const State& state, const Pic
     out += glyphBytes_[wanted.glyph];
   }
   return out;
+}
+
+bool FrameBuilder::CanInsert() const {
+  return (!controls_.insertMode.empty() && !controls_.endInsertMode.empty()) || !insertOne_.empty();
+}
+
+void FrameBuilder::WriteLastCellByInserting(State& state, const Picture& target, std::string& out) const {
+  // The last cell's glyph written in the cell before it, then that cell's
+  // own glyph inserted in front, which pushes the first into the corner.
+  const Shown corner = target[Cells - 1];
+  const Shown before = target[Cells - 2];
+  out += MoveTo(state, target, Screen::Columns - 1, Screen::Rows);
+  Write(state, corner, out);
+  out += MoveTo(state, target, Screen::Columns - 1, Screen::Rows);
+  out += SetLook(state, LookToWrite(before, state.look));
+  if (!controls_.insertMode.empty() && !controls_.endInsertMode.empty()) {
+    out += controls_.insertMode + glyphBytes_[before.glyph] + controls_.endInsertMode;
+  } else {
+    out += insertOne_ + glyphBytes_[before.glyph];
+  }
+  state.cells[Cells - 1] = state.cells[Cells - 2];
+  state.cells[Cells - 2] = Shown{before.glyph, *state.look};
+  // Terminals differ on the cursor after an insert at the margin.
+  state.column = state.row = 0;
 }
 
 void FrameBuilder::Write(State& state, const Shown& cell, std::string& out) const {

@@ -41,6 +41,8 @@ struct TerminalControls {
   std::string textColour, backgroundColour;  // setaf, setab
   std::string bold, blink;
   std::string ringBell;                 // bel, else flash
+  std::string insertMode, endInsertMode;  // smir, rmir
+  std::string insertCharacter, insertCharacters;  // ich1, ich
   bool erasesInBackground = false;      // bce: a scroll's new line takes the current background
   bool lastCellScrolls = false;         // am without xenl: writing the bottom-right cell scrolls
 };
@@ -127,6 +129,9 @@ class FrameBuilder {
   std::optional<std::string> Rewritten(const State& state, const Picture& target, int from, int to,
                                        int row) const;
   void Write(State& state, const Shown& cell, std::string& out) const;
+  // The bottom-right cell on a terminal that scrolls when it is written.
+  bool CanInsert() const;
+  void WriteLastCellByInserting(State& state, const Picture& target, std::string& out) const;
 
   TerminalControls controls_;
   // The controls with a count, for each count a frame can need: "" where the terminal lacks one.
@@ -137,6 +142,7 @@ class FrameBuilder {
   bool defaultColoursReset_;                // op, setaf, setab reset the modes as well (op is ESC [ m, say)
   bool textColourResets_;
   bool backgroundColourResets_;
+  std::string insertOne_;                   // ich1, else ich with 1; "" where the terminal has neither
   std::array<std::string, 256> glyphBytes_;   // what each code sends
   std::array<std::uint8_t, 256> sameGlyph_;   // the lowest code that sends the same
   // The look of every attribute: by blink, text colour (16 = start-up), background (8 = start-up).

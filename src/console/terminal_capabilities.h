@@ -8,6 +8,10 @@
 
 #include "console/frame_builder.h"
 
+// A control string of the description by its terminfo name, without
+// padding; empty where the terminal lacks it.
+std::string ControlNamed(const char* name);
+
 // The frames place the cursor by address.
 bool CanAddressCursor();
 

@@ -280,6 +280,55 @@ TEST(FrameBuilderTest, AWholeScreenScrollGoesOutAsTheTerminalsOwn) {
   }
 }
 
+// On a terminal that scrolls when its bottom-right cell is written, that
+// cell is inserted: its glyph written one cell left, then the glyph of that
+// cell inserted in front of it. Here a blue row 25, from a deleted line.
+TEST(FrameBuilderTest, TheBottomRightCellIsInsertedWhereWritingItWouldScroll) {
+  const std::string blueRow = "\033[24B\033[44m" + std::string(79, ' ');
+  struct Case {
+    const char* what;
+    std::function<void(TerminalControls&)> abilities;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"in insert mode", [](TerminalControls& c) { c.insertMode = "\033[4h"; c.endInsertMode = "\033[4l"; },
+       blueRow + "\b \b\033[4h \033[4l\033[2;1H"},
+      {"by inserting a character", [](TerminalControls& c) { c.insertCharacters = "\033[%p1%d@"; },
+       blueRow + "\b \b\033[1@ \033[2;1H"},
+      {"not at all", [](TerminalControls&) {}, blueRow + "\033[2;1H"},
+  };
+  for (const Case& c : cases) {
+    TerminalControls controls = AnsiControls();
+    controls.lastCellScrolls = true;
+    c.abilities(controls);
+    FrameBuilder builder(controls, true, TestLook);
+    Screen before;
+    Screen after;
+    after.MoveCursor(1, 2);
+    after.SetBackgroundColour(4);
+    after.DeleteLine();
+    EXPECT_EQ(SendTwice(builder, before, after), c.expected) << c.what;
+  }
+}
+
+// Left out, the cell stays what the terminal showed: a scroll carries it up
+// into a row the model did not change, which is painted all the same.
+TEST(FrameBuilderTest, ABottomRightCellLeftOutIsPaintedWhereAScrollTakesIt) {
+  TerminalControls controls = AnsiControls();
+  controls.lastCellScrolls = true;
+  FrameBuilder builder(controls, true, TestLook);
+  Screen screen;
+  builder.Frame(screen, 0, 0, Standard);
+  screen.MoveCursor(1, 2);
+  screen.SetBackgroundColour(4);
+  screen.DeleteLine();
+  builder.Frame(screen, 0, 0, Standard);
+  screen.MoveCursor(1, 25);
+  screen.Write("\r\n");
+  const std::string sent = builder.Frame(screen, screen.TakeScrolls(), 0, Standard);
+  EXPECT_EQ(sent, "\033[23B\n\033[24;80H \033[25;1H");
+}
+
 // Frame after frame, each sends only its own changes, a scroll among them
 // (the cursor starts each frame where the model left it in the last).
 TEST(FrameBuilderTest, EachFrameAfterTheFirstSendsOnlyItsOwnChanges) {
