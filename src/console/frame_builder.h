@@ -45,6 +45,7 @@ struct TerminalControls {
   std::string insertCharacter, insertCharacters;  // ich1, ich
   bool erasesInBackground = false;      // bce: a scroll's new line takes the current background
   bool lastCellScrolls = false;         // am without xenl: writing the bottom-right cell scrolls
+  bool alternateScreen = false;         // smcup and rmcup: the frames go to a screen of their own
 };
 
 struct TerminalSize {
@@ -71,7 +72,8 @@ class FrameBuilder {
   // The screen as lines of text in its colours, for the terminal's normal
   // screen once the program has gone, which is in plain modes: no cursor
   // moves, each line back to plain before its end, and only the rows and
-  // cells that show something.
+  // cells that show something. Without an alternate screen the frames were
+  // drawn on the normal one, which is cleared first.
   std::string LastScreen(const Screen& screen) const;
 
  private:

@@ -27,7 +27,9 @@ std::string FrameBuilder::LastScreen(const Screen& screen) const {
     if (hasText(picture[index])) lastRow = std::max(lastRow, index / Screen::Columns + 1);
   }
 
-  std::string out;
+  // The frames' screen, with the cursor where curses left it at the
+  // bottom, would scroll up under the lines and show twice.
+  std::string out = controls_.alternateScreen ? "" : controls_.clearScreen;
   State state;
   state.look = TerminalLook{};
   for (int row = 1; row <= lastRow; ++row) {

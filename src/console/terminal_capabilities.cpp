@@ -94,6 +94,7 @@ TerminalControls ReadTerminalControls(bool colours) {
   if (controls.ringBell.empty()) controls.ringBell = ControlNamed("flash");
   controls.erasesInBackground = tigetflag("bce") > 0;
   controls.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  controls.alternateScreen = !ControlNamed("smcup").empty() && !ControlNamed("rmcup").empty();
   return controls;
 }
 

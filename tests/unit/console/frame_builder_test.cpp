@@ -33,6 +33,7 @@ TerminalControls AnsiControls() {
   c.blink = "\033[5m";
   c.ringBell = "\a";
   c.erasesInBackground = true;
+  c.alternateScreen = true;
   return c;
 }
 
@@ -229,6 +230,14 @@ TEST(FrameBuilderTest, TheLastScreenIsItsRowsAsTextDownToTheLastThatShows) {
     c.draw(screen);
     EXPECT_EQ(builder.LastScreen(screen), c.expected) << c.what;
   }
+
+  // Without an alternate screen the frames' own copy is cleared away first.
+  TerminalControls oneScreen = AnsiControls();
+  oneScreen.alternateScreen = false;
+  FrameBuilder builder(oneScreen, true, TestLook);
+  Screen screen;
+  WriteAt(screen, 1, 1, "A");
+  EXPECT_EQ(builder.LastScreen(screen), "\033[H\033[2JA\n");
 }
 
 // A screen of text on rows 1 to 24 (a different letter on each), the cursor on row 25, scrolled as the
