@@ -51,6 +51,7 @@ struct TerminalControls {
 struct TerminalSize {
   int columns;
   int rows;
+  bool operator==(const TerminalSize&) const = default;
 };
 
 class FrameBuilder {

@@ -164,15 +164,27 @@ void TerminalPlatform::HandleResize() {
 
 void TerminalPlatform::WaitUntilLargeEnough() {
   if (HoldsScreen(TerminalSizeNow())) return;
+  std::optional<TerminalSize> requestFor;  // the size the request on the screen was drawn for
   do {
-    HandToCurses();
-    ShowEnlargeRequest(TerminalSizeNow());
+    const TerminalSize size = TerminalSizeNow();
+    if (size != requestFor) {
+      ShowEnlargeRequest(size);
+      requestFor = size;
+    }
     ResumeIfSuspended();
     // Keys typed now are dropped: they would answer a screen the student cannot see.
     ReadKeyboard(InputSliceMilliseconds);
   } while (!HoldsScreen(TerminalSizeNow()));
   // The request goes, and the next frame repaints everything.
   ClearCursesScreen();
+}
+
+void TerminalPlatform::ShowEnlargeRequest(TerminalSize size) {
+  HandToCurses();
+  // Curses settles its picture of the resized screen first (clearing it),
+  // so that its next key read finds nothing to refresh over the request.
+  ClearCursesScreen();
+  WriteToTerminal(EnlargeRequest(size, ControlNamed("cup")));
 }
 
 void TerminalPlatform::ResumeIfSuspended() {

@@ -53,8 +53,10 @@ class TerminalPlatform : public Platform {
   bool TakeInput(int timeoutMilliseconds);
   // After a resize: wait for room if need be, then repaint from the model.
   void HandleResize();
-  // Shows the enlarge request until the terminal holds 80 x 25.
+  // Shows the enlarge request until the terminal holds 80 x 25: drawn once,
+  // and again only when the size changes.
   void WaitUntilLargeEnough();
+  void ShowEnlargeRequest(TerminalSize size);
   // Back from Ctrl-Z: take the terminal again and repaint.
   void ResumeIfSuspended();
 

@@ -20,6 +20,7 @@
 #   expect_terminal_restored  after the end: modes, cursor, screen, colours
 #   pass_start_up_screens     Enter at the three start-up pauses, up to the menu
 #   resize_window COLS ROWS   pane_flag NAME   program_pid   e2e_fail MESSAGE
+#   record_output FILE        from now on every byte the program writes, appended to FILE
 #
 # Every wait gives up after E2E_TIMEOUT seconds with a dump of the pane.
 
@@ -162,6 +163,8 @@ capture_row_colours() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET" -S $(($1 - 
 pane_flag() { e2e_tmux display-message -p -t "$E2E_TARGET" "#{$1}"; }
 
 resize_window() { e2e_tmux resize-window -t drill:0 -x "$1" -y "$2"; }
+
+record_output() { e2e_tmux pipe-pane -o -t "$E2E_TARGET" "cat >> $(e2e_quote "$1")"; }
 
 # Runs a check command again and again until it succeeds or the time is up.
 e2e_poll() {
