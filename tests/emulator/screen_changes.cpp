@@ -12,7 +12,7 @@ bool ScreenChanges::NextFrame(Screen& screen) {
 }
 
 void ScreenChanges::Change(Screen& screen) {
-  switch (Next() % 12) {
+  switch (Next() % 13) {
     case 0:
     case 1:
     case 2:
@@ -51,6 +51,10 @@ void ScreenChanges::Change(Screen& screen) {
       break;
     case 11:
       screen.MoveCursor(1 + Next() % Screen::Columns, 1 + Next() % Screen::Rows);
+      break;
+    case 12:
+      // Back to the start-up colours, the terminal's own.
+      screen.Reset();
       break;
   }
 }

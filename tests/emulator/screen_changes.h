@@ -1,6 +1,7 @@
 // Changes of the screen model read from a script of bytes, as a program
-// makes them: text anywhere (control codes too), colours and blink,
-// clears, scrolls, deleted lines, bells and the bottom-right cell. Random
+// makes them: text anywhere (control codes too), colours and blink, the
+// start-up colours again, clears, scrolls, deleted lines, bells and the
+// bottom-right cell. Random
 // bytes and a fuzzer's input make equally good scripts.
 #pragma once
 
