@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437_glyphs.h"
-#include "console/utf8.h"
 
 namespace {
 
@@ -92,7 +90,7 @@ bool AnyResetsModes(const std::vector<std::string>& controls) {
 
 }  // namespace
 
-FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf& lookOf)
+FrameBuilder::FrameBuilder(TerminalControls controls, const TerminalGlyphs& glyphs, const LookOf& lookOf)
     : controls_(std::move(controls)),
       rightBy_(FormatEach(controls_.cursorRightBy, Screen::Columns)),
       leftBy_(FormatEach(controls_.cursorLeftBy, Screen::Columns)),
@@ -105,7 +103,8 @@ FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf
       textColourResets_(AnyResetsModes(textColours_)),
       backgroundColourResets_(AnyResetsModes(backgroundColours_)),
       insertOne_(!controls_.insertCharacter.empty() ? controls_.insertCharacter
-                                                    : WithParameters(controls_.insertCharacters, 1).value_or("")) {
+                                                    : WithParameters(controls_.insertCharacters, 1).value_or("")),
+      glyphs_(glyphs) {
   for (int row = 1; row <= Screen::Rows; ++row) {
     for (int column = 1; column <= Screen::Columns; ++column) {
       addresses_[Index(column, row)] = WithParameters(controls_.cursorAddress, row - 1, column - 1).value_or("");
@@ -114,13 +113,14 @@ FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf
   // The standard reset (SGR 0) clears the colours as well; any other may not.
   plainResetsColours_ = controls_.plain.find("\033[m") != std::string::npos ||
                         controls_.plain.find("\033[0m") != std::string::npos;
+  usesAlternate_ = !controls_.alternateCharacters.empty() && !controls_.normalCharacters.empty() &&
+                   std::ranges::any_of(glyphs_, [](const TerminalGlyph& glyph) { return glyph.alternate; });
+  plainEndsAlternate_ = controls_.plain.find(controls_.normalCharacters) != std::string::npos;
   for (int code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
-    glyphBytes_[byte] = unicode ? EncodeUtf8(Cp437Glyph(byte)) : std::string(1, Cp437AsciiGlyph(byte));
-  }
-  for (int code = 0; code < 256; ++code) {
-    const auto byte = static_cast<std::uint8_t>(code);
-    const auto same = [&](int other) { return glyphBytes_[other] == glyphBytes_[byte]; };
+    const auto same = [&](int other) {
+      return glyphs_[other].bytes == glyphs_[byte].bytes && glyphs_[other].alternate == glyphs_[byte].alternate;
+    };
     // The first code that looks the same (a plain loop: clang cannot take
     // this standard library's iota_view).
     int first = 0;
@@ -165,6 +165,7 @@ std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, Te
     state_ = State{};
     std::ranges::fill(state_.cells, Shown{Blank, UnknownLook});
     out += SetLook(state_, TerminalLook{});
+    if (usesAlternate_) out += controls_.enableAlternate;
     if (!controls_.clearScreen.empty()) {
       out += controls_.clearScreen;
       std::ranges::fill(state_.cells, Shown{Blank, TerminalLook{}});
@@ -190,7 +191,11 @@ std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, Te
   return out + *frame + Bells(bells);
 }
 
-std::string FrameBuilder::Plain() { return SetLook(state_, TerminalLook{}); }
+std::string FrameBuilder::Plain() {
+  std::string out = SetLook(state_, TerminalLook{});
+  out += CharacterSet(state_, false);
+  return out;
+}
 
 std::string FrameBuilder::Bells(int bells) const {
   std::string out;
@@ -307,20 +312,31 @@ TerminalLook FrameBuilder::LookToWrite(const Shown& cell, const std::optional<Te
 std::string FrameBuilder::SetLook(State& state, const TerminalLook& look) const {
   if (state.look == look) return "";
   // From plain modes...
-  Sending fromPlain{controls_.plain, TerminalLook{}};
+  Sending fromPlain{controls_.plain, TerminalLook{}, true};
   if (!plainResetsColours_) SendDefaultColours(fromPlain);
   SendModes(fromPlain, look);
   SendColours(fromPlain, look);
   Sending best = std::move(fromPlain);
   // ...or from the modes set now, where only sgr0 turns bold and blink off.
   if (state.look && !(state.look->bold && !look.bold) && !(state.look->blink && !look.blink)) {
-    Sending change{"", *state.look};
+    Sending change{"", *state.look, false};
     SendModes(change, look);
     SendColours(change, look);
     if (change.look == look && change.bytes.size() < best.bytes.size()) best = std::move(change);
   }
   state.look = best.look;
+  if (best.fromPlain) {
+    // sgr0 may leave the alternate characters on unless it holds rmacs.
+    if (plainEndsAlternate_) state.alternate = false;
+    if (state.alternate != false) state.alternate.reset();
+  }
   return std::move(best.bytes);
+}
+
+std::string FrameBuilder::CharacterSet(State& state, bool alternate) const {
+  if (!usesAlternate_ || state.alternate == alternate) return "";
+  state.alternate = alternate;
+  return alternate ? controls_.alternateCharacters : controls_.normalCharacters;
 }
 
 void FrameBuilder::SendModes(Sending& sending, const TerminalLook& look) const {
@@ -416,7 +432,8 @@ std::optional<std::string> FrameBuilder::Rewritten(const State& state, const Pic
     if (!LooksAlike(state.cells[Index(column, row)], wanted) || !LooksAlike(Shown{wanted.glyph, *state.look}, wanted)) {
       return std::nullopt;
     }
-    out += glyphBytes_[wanted.glyph];
+    if (usesAlternate_ && state.alternate != glyphs_[wanted.glyph].alternate) return std::nullopt;
+    out += glyphs_[wanted.glyph].bytes;
   }
   return out;
 }
@@ -434,10 +451,11 @@ void FrameBuilder::WriteLastCellByInserting(State& state, const Picture& target,
   Write(state, corner, out);
   out += MoveTo(state, target, Screen::Columns - 1, Screen::Rows);
   out += SetLook(state, LookToWrite(before, state.look));
+  out += CharacterSet(state, glyphs_[before.glyph].alternate);
   if (!controls_.insertMode.empty() && !controls_.endInsertMode.empty()) {
-    out += controls_.insertMode + glyphBytes_[before.glyph] + controls_.endInsertMode;
+    out += controls_.insertMode + glyphs_[before.glyph].bytes + controls_.endInsertMode;
   } else {
-    out += insertOne_ + glyphBytes_[before.glyph];
+    out += insertOne_ + glyphs_[before.glyph].bytes;
   }
   state.cells[Cells - 1] = state.cells[Cells - 2];
   state.cells[Cells - 2] = Shown{before.glyph, *state.look};
@@ -447,7 +465,8 @@ void FrameBuilder::WriteLastCellByInserting(State& state, const Picture& target,
 
 void FrameBuilder::Write(State& state, const Shown& cell, std::string& out) const {
   out += SetLook(state, LookToWrite(cell, state.look));
-  out += glyphBytes_[cell.glyph];
+  out += CharacterSet(state, glyphs_[cell.glyph].alternate);
+  out += glyphs_[cell.glyph].bytes;
   state.cells[Index(state.column, state.row)] = Shown{cell.glyph, *state.look};
   if (state.column < Screen::Columns) {
     ++state.column;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/screen.h"
+#include "console/terminal_glyphs.h"
 
 // How a cell's colours show on the terminal: terminal colour numbers
 // (-1 = the terminal's own default) and the bold and blink modes.
@@ -43,6 +44,8 @@ struct TerminalControls {
   std::string ringBell;                 // bel, else flash
   std::string insertMode, endInsertMode;  // smir, rmir
   std::string insertCharacter, insertCharacters;  // ich1, ich
+  std::string alternateCharacters, normalCharacters;  // smacs, rmacs
+  std::string enableAlternate;          // enacs
   bool erasesInBackground = false;      // bce: a scroll's new line takes the current background
   bool lastCellScrolls = false;         // am without xenl: writing the bottom-right cell scrolls
   bool alternateScreen = false;         // smcup and rmcup: the frames go to a screen of their own
@@ -58,9 +61,9 @@ class FrameBuilder {
  public:
   using LookOf = std::function<TerminalLook(const Attribute&)>;
 
-  // unicode: glyphs in UTF-8, else their ASCII stand-ins. lookOf maps the
-  // model's colours to the terminal's; it is asked once for each attribute.
-  FrameBuilder(TerminalControls controls, bool unicode, const LookOf& lookOf);
+  // glyphs: what each code is sent as. lookOf maps the model's colours to
+  // the terminal's; it is asked once for each attribute.
+  FrameBuilder(TerminalControls controls, const TerminalGlyphs& glyphs, const LookOf& lookOf);
 
   // The terminal's screen, cursor and modes are not known (at the start,
   // after another writer, after a stop): the next frame repaints it all.
@@ -94,6 +97,7 @@ class FrameBuilder {
     int column = 0;  // the cursor, 1-based; 0 = not known
     int row = 0;
     std::optional<TerminalLook> look;  // the modes last set; none = not known
+    std::optional<bool> alternate;     // the alternate characters are on; none = not known
   };
 
   static constexpr int Index(int column, int row) { return (row - 1) * Screen::Columns + column - 1; }
@@ -118,12 +122,15 @@ class FrameBuilder {
   struct Sending {
     std::string bytes;
     TerminalLook look;
+    bool fromPlain;  // sgr0 first
   };
   // Each control sent is applied to the look as far as it reaches: a colour
   // control that resets the modes takes bold and blink with it.
   void SendModes(Sending& sending, const TerminalLook& look) const;
   void SendColours(Sending& sending, const TerminalLook& look) const;
   void SendDefaultColours(Sending& sending) const;
+  // The switch to the alternate characters or back, where it is needed.
+  std::string CharacterSet(State& state, bool alternate) const;
   std::string MoveTo(State& state, const Picture& target, int column, int row) const;
   std::optional<std::string> Vertical(int from, int to) const;
   std::optional<std::string> Horizontal(const State& state, const Picture& target, int from, int to,
@@ -146,7 +153,9 @@ class FrameBuilder {
   bool textColourResets_;
   bool backgroundColourResets_;
   std::string insertOne_;                   // ich1, else ich with 1; "" where the terminal has neither
-  std::array<std::string, 256> glyphBytes_;   // what each code sends
+  TerminalGlyphs glyphs_;                   // what each code sends
+  bool usesAlternate_;                      // some glyph goes out in the alternate characters
+  bool plainEndsAlternate_;                 // sgr0 holds rmacs
   std::array<std::uint8_t, 256> sameGlyph_;   // the lowest code that sends the same
   // The look of every attribute: by blink, text colour (16 = start-up), background (8 = start-up).
   std::array<std::array<std::array<TerminalLook, 9>, 17>, 2> looks_;

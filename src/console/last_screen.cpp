@@ -32,6 +32,7 @@ std::string FrameBuilder::LastScreen(const Screen& screen) const {
   std::string out = controls_.alternateScreen ? "" : controls_.clearScreen;
   State state;
   state.look = TerminalLook{};
+  state.alternate = false;
   for (int row = 1; row <= lastRow; ++row) {
     int lastColumn = 0;
     for (int column = 1; column <= Screen::Columns; ++column) {
@@ -42,6 +43,7 @@ std::string FrameBuilder::LastScreen(const Screen& screen) const {
     for (int column = 1; column <= lastColumn; ++column) Write(state, picture[Index(column, row)], out);
     // Back to plain before the line end, so no colour runs into the next line.
     out += SetLook(state, TerminalLook{});
+    out += CharacterSet(state, false);
     out += '\n';
   }
   return out;

@@ -90,12 +90,21 @@ TerminalControls ReadTerminalControls(bool colours) {
   controls.endInsertMode = ControlNamed("rmir");
   controls.insertCharacter = ControlNamed("ich1");
   controls.insertCharacters = ControlNamed("ich");
+  controls.alternateCharacters = ControlNamed("smacs");
+  controls.normalCharacters = ControlNamed("rmacs");
+  controls.enableAlternate = ControlNamed("enacs");
   controls.ringBell = ControlNamed("bel");
   if (controls.ringBell.empty()) controls.ringBell = ControlNamed("flash");
   controls.erasesInBackground = tigetflag("bce") > 0;
   controls.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
   controls.alternateScreen = !ControlNamed("smcup").empty() && !ControlNamed("rmcup").empty();
   return controls;
+}
+
+std::string AlternateCharacterPairs() {
+  const char* pairs = tigetstr("acsc");
+  if (!Has(pairs) || ControlNamed("smacs").empty() || ControlNamed("rmacs").empty()) return "";
+  return pairs;
 }
 
 std::string RestoreSequence() {

@@ -27,6 +27,10 @@ std::optional<std::string> UnfitNumberedControl();
 // `colours` false the colour controls are left out.
 TerminalControls ReadTerminalControls(bool colours);
 
+// The description's acsc, pairs of a VT100 alternate character and what
+// this terminal is sent for it; "" where it cannot switch to them.
+std::string AlternateCharacterPairs();
+
 // The bytes that give the terminal back its normal state: attributes,
 // colours, keypad, cursor and the normal screen, with padding as tputs
 // works it out.

@@ -1,8 +1,12 @@
-// A terminal emulator (libvterm) of 80 x 25 in UTF-8, with an alternate
-// screen, as the oracle of what the frames make a terminal show: bytes go
-// in, and each cell comes back as a student would see it.
+// A terminal emulator (libvterm) of 80 x 25, with an alternate screen, as
+// the oracle of what the frames make a terminal show: bytes go in, in the
+// character set of the terminal's locale, and each cell comes back as a
+// student would see it.
 #pragma once
 
+#include <iconv.h>
+
+#include <string>
 #include <string_view>
 
 struct VTerm;
@@ -20,7 +24,8 @@ struct EmulatedCell {
 
 class EmulatedTerminal {
  public:
-  EmulatedTerminal();
+  // A terminal that reads `codeset` (as nl_langinfo names it).
+  explicit EmulatedTerminal(const std::string& codeset);
   ~EmulatedTerminal();
   EmulatedTerminal(const EmulatedTerminal&) = delete;
   EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;
@@ -38,5 +43,6 @@ class EmulatedTerminal {
 
   VTerm* terminal_;
   VTermScreen* screen_;
+  iconv_t toUtf8_;  // what libvterm reads; -1 for a terminal in UTF-8
   int bells_ = 0;
 };

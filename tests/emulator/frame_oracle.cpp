@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <string>
 
-#include "console/cp437_glyphs.h"
 #include "console/screen.h"
 #include "console/terminal_capabilities.h"
 #include "emulated_terminal.h"
@@ -18,12 +17,12 @@ namespace {
 
 // How a cell of the model should show on the entry's terminal: as the
 // program maps its colours, less what the entry cannot show.
-EmulatedCell Expected(const TerminalEntry& entry, const Cell& cell) {
+EmulatedCell Expected(const TerminalEntry& entry, const TerminalGlyphs& glyphs, const Cell& cell) {
   TerminalLook look = TerminalLookOf(cell.attribute, entry.colours);
   const TerminalControls& c = entry.controls;
   if (c.textColour.empty()) look.text = -1;
   if (c.backgroundColour.empty()) look.background = -1;
-  return EmulatedCell{Cp437Glyph(cell.code), look.text, look.background, look.bold && !c.bold.empty(),
+  return EmulatedCell{glyphs[cell.code].shows, look.text, look.background, look.bold && !c.bold.empty(),
                       look.blink && !c.blink.empty()};
 }
 
@@ -49,12 +48,13 @@ bool CornerLeft(const TerminalControls& c) {
   return c.lastCellScrolls && !inserts;
 }
 
-std::string CompareScreens(const TerminalEntry& entry, const EmulatedTerminal& terminal, const Screen& screen) {
+std::string CompareScreens(const TerminalEntry& entry, const TerminalGlyphs& glyphs, const EmulatedTerminal& terminal,
+                           const Screen& screen) {
   const bool cornerLeft = CornerLeft(entry.controls);
   for (int row = 1; row <= Screen::Rows; ++row) {
     for (int column = 1; column <= Screen::Columns; ++column) {
       if (cornerLeft && column == Screen::Columns && row == Screen::Rows) continue;
-      const EmulatedCell wanted = Expected(entry, screen.At(column, row));
+      const EmulatedCell wanted = Expected(entry, glyphs, screen.At(column, row));
       const EmulatedCell shown = terminal.At(column, row);
       if (!Shows(shown, wanted)) {
         return "cell " + Where(column, row) + " shows " + Described(shown) + ", not " + Described(wanted);
@@ -71,12 +71,12 @@ std::string CompareScreens(const TerminalEntry& entry, const EmulatedTerminal& t
 // The last screen keeps every cell with text where the model had it, in its
 // look, and blanks elsewhere, from the top of the screen; all 25 lines of
 // it leave the cursor below them, so the top one scrolls away.
-std::string CompareLastScreen(const TerminalEntry& entry, const EmulatedTerminal& terminal, const Screen& screen,
-                              int lineCount) {
+std::string CompareLastScreen(const TerminalEntry& entry, const TerminalGlyphs& glyphs,
+                              const EmulatedTerminal& terminal, const Screen& screen, int lineCount) {
   const int scrolled = std::max(0, lineCount - (Screen::Rows - 1));
   for (int row = 1; row + scrolled <= Screen::Rows; ++row) {
     for (int column = 1; column <= Screen::Columns; ++column) {
-      const EmulatedCell wanted = Expected(entry, screen.At(column, row + scrolled));
+      const EmulatedCell wanted = Expected(entry, glyphs, screen.At(column, row + scrolled));
       const EmulatedCell shown = terminal.At(column, row);
       const bool right = wanted.glyph == U' ' ? shown.glyph == U' ' : Shows(shown, wanted);
       if (!right) {
@@ -102,6 +102,7 @@ std::optional<TerminalEntry> ReadTerminalEntry(const std::string& name) {
   // As curses decides it: the default colours need a control to go back to them.
   entry.colours.defaultColours = !ControlNamed("op").empty() || !ControlNamed("oc").empty();
   entry.controls = ReadTerminalControls(entry.colours.colours > 0);
+  entry.alternatePairs = AlternateCharacterPairs();
   entry.enter = ControlNamed("smcup");
   const std::string bottomLeft = tiparm(ControlNamed("cup").c_str(), Screen::Rows - 1, 0);
   entry.leave = bottomLeft + ControlNamed("rmcup");
@@ -116,10 +117,11 @@ TerminalEntry WithoutInsertion(TerminalEntry entry) {
   return entry;
 }
 
-std::string FirstDifference(const TerminalEntry& entry, std::string_view script) {
+std::string FirstDifference(const TerminalEntry& entry, const std::string& codeset, std::string_view script) {
   const ColourAbilities colours = entry.colours;
-  FrameBuilder frames(entry.controls, true, [colours](const Attribute& a) { return TerminalLookOf(a, colours); });
-  EmulatedTerminal terminal;
+  const TerminalGlyphs glyphs = GlyphsFor(codeset, entry.alternatePairs);
+  FrameBuilder frames(entry.controls, glyphs, [colours](const Attribute& a) { return TerminalLookOf(a, colours); });
+  EmulatedTerminal terminal(codeset);
   terminal.Feed(entry.enter);
   Screen screen;
   ScreenChanges changes(script);
@@ -129,7 +131,7 @@ std::string FirstDifference(const TerminalEntry& entry, std::string_view script)
     ++frame;
     const int rung = screen.TakeBells();
     terminal.Feed(frames.Frame(screen, screen.TakeScrolls(), rung, TerminalSize{Screen::Columns, Screen::Rows}));
-    std::string difference = CompareScreens(entry, terminal, screen);
+    std::string difference = CompareScreens(entry, glyphs, terminal, screen);
     bells += entry.controls.ringBell.empty() ? 0 : rung;
     if (difference.empty() && terminal.Bells() != bells) {
       difference = std::to_string(terminal.Bells()) + " bells rung, not " + std::to_string(bells);
@@ -145,6 +147,6 @@ std::string FirstDifference(const TerminalEntry& entry, std::string_view script)
     lineCount += c == '\n' ? 1 : 0;
   }
   terminal.Feed(lastScreen);
-  const std::string difference = CompareLastScreen(entry, terminal, screen, lineCount);
+  const std::string difference = CompareLastScreen(entry, glyphs, terminal, screen, lineCount);
   return difference.empty() ? "" : entry.name + ": " + difference;
 }

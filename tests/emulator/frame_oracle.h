@@ -10,12 +10,14 @@
 
 #include "console/colour_mapping.h"
 #include "console/frame_builder.h"
+#include "console/terminal_glyphs.h"
 
 // A terminfo entry as the program would read it, loaded with no terminal behind it.
 struct TerminalEntry {
   std::string name;
   TerminalControls controls;
   ColourAbilities colours;
+  std::string alternatePairs;  // acsc, where it can switch to them
   std::string enter;  // what curses sends as it starts: the alternate screen
   std::string leave;  // and as it ends: the cursor to the bottom row, the normal screen
 };
@@ -34,7 +36,15 @@ std::optional<TerminalEntry> ReadTerminalEntry(const std::string& name);
 // is then never given to a terminal that scrolls when it is written.
 TerminalEntry WithoutInsertion(TerminalEntry entry);
 
+// Entries whose alternate characters the emulator draws as they are meant:
+// its table lacks the arrows and the block that the linux console, screen
+// and tmux add to theirs.
+constexpr std::array<const char*, 4> AlternateCharacterEntries = {"xterm-256color", "xterm-color", "vt100", "vt220"};
+// The character set of the C locale.
+inline const std::string Ascii = "ANSI_X3.4-1968";
+
 // Plays the script of screen changes (see ScreenChanges) through a frame
-// builder for the entry into a fresh emulator; the first difference
-// between what the emulator shows and the model, or "" when there is none.
-std::string FirstDifference(const TerminalEntry& entry, std::string_view script);
+// builder for the entry into a fresh emulator, both in a locale of this
+// character set; the first difference between what the emulator shows and
+// the model (each glyph as it shows in that set), or "" when there is none.
+std::string FirstDifference(const TerminalEntry& entry, const std::string& codeset, std::string_view script);

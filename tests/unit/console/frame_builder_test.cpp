@@ -32,9 +32,16 @@ TerminalControls AnsiControls() {
   c.bold = "\033[1m";
   c.blink = "\033[5m";
   c.ringBell = "\a";
+  c.alternateCharacters = "\033(0";
+  c.normalCharacters = "\033(B";
   c.erasesInBackground = true;
   c.alternateScreen = true;
   return c;
+}
+
+const TerminalGlyphs& Unicode() {
+  static const TerminalGlyphs glyphs = GlyphsFor("UTF-8", "");
+  return glyphs;
 }
 
 // DOS colour n is terminal colour n here, bright as bold: easy to read in the bytes.
@@ -70,7 +77,7 @@ std::string SendTwice(FrameBuilder& builder, const Screen& before, const Screen&
 }
 
 TEST(FrameBuilderTest, FirstFrameResetsClearsAndPaintsWhatIsNotBlank) {
-  FrameBuilder builder(AnsiControls(), true, TestLook);
+  FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
   Screen screen;
   screen.Write("AB");
   screen.MoveCursor(1, 2);
@@ -113,7 +120,7 @@ TEST(FrameBuilderTest, SendsOnlyTheChangedCellsWithTheShortestMovesAndModes) {
       {"a block glyph in UTF-8", [](Screen& s) { WriteAt(s, 1, 8, "\xDB"); }, "\033[7B\u2588"},
   };
   for (const ScreenCase& c : cases) {
-    FrameBuilder builder(AnsiControls(), true, TestLook);
+    FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
     Screen before;
     before.MoveCursor(1, 5);
     before.Write("hello world");
@@ -153,7 +160,7 @@ TEST(FrameBuilderTest, ModesAreSentAgainAfterAColourControlThatResetsThem) {
   for (const auto& c : cases) {
     TerminalControls controls = AnsiControls();
     controls.*c.control = c.value;
-    FrameBuilder builder(controls, true, blackIsDefault);
+    FrameBuilder builder(controls, Unicode(), blackIsDefault);
     Screen before;
     Screen after;
     c.draw(after);
@@ -162,17 +169,37 @@ TEST(FrameBuilderTest, ModesAreSentAgainAfterAColourControlThatResetsThem) {
   }
 }
 
-TEST(FrameBuilderTest, WithoutUtf8GlyphsGoOutAsTheirAsciiStandIns) {
-  FrameBuilder builder(AnsiControls(), false, TestLook);
+TEST(FrameBuilderTest, InAsciiGlyphsGoOutAsTheirStandIns) {
+  FrameBuilder builder(AnsiControls(), GlyphsFor("ANSI_X3.4-1968", ""), TestLook);
   Screen before;
   Screen after;
   after.Write("\xDB");
   EXPECT_EQ(SendTwice(builder, before, after), std::string(1, Cp437AsciiGlyph(0xDB)));
 }
 
+// Out of a UTF-8 locale, boxes go out in the alternate characters: switched
+// on for a run of them and off after it, on again after an sgr0 that turns
+// them off, and set up by enacs in the first frame.
+TEST(FrameBuilderTest, AlternateCharactersAreSwitchedOnForTheirRuns) {
+  TerminalControls controls = AnsiControls();
+  controls.enableAlternate = "\033)0";
+  controls.plain = "\033(B\033[m";
+  FrameBuilder builder(controls, GlyphsFor("ANSI_X3.4-1968", "qqxx"), TestLook);
+  Screen screen;
+  screen.Write("\xC4\xCD\xBA" "a");
+  screen.SetTextColour(9);
+  screen.Write("\xC4");
+  screen.SetTextColour(1);
+  screen.Write("\xC4");
+  screen.MoveCursor(1, 2);
+  EXPECT_EQ(builder.Frame(screen, 0, 0, Standard),
+            "\033(B\033[m\033)0\033[H\033[2J\033(0qqx\033(Ba\033[1m\033[31m\033(0q\033(B\033[m\033[31m\033(0q\n\r");
+  EXPECT_EQ(builder.Plain(), "\033(B\033[m");
+}
+
 // The bells are bytes of the frame, after its cells, so they go out in its one write.
 TEST(FrameBuilderTest, BellsRingInTheFrameAfterItsCells) {
-  FrameBuilder builder(AnsiControls(), true, TestLook);
+  FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
   Screen screen;
   builder.Frame(screen, 0, 0, Standard);
   screen.Write("X");
@@ -183,13 +210,13 @@ TEST(FrameBuilderTest, BellsRingInTheFrameAfterItsCells) {
 
   TerminalControls flashOnly = AnsiControls();
   flashOnly.ringBell = "\033[?5h\033[?5l";
-  FrameBuilder flashing(flashOnly, true, TestLook);
+  FrameBuilder flashing(flashOnly, Unicode(), TestLook);
   EXPECT_EQ(flashing.Frame(screen, 0, 1, Standard), "\033[m\033[H\033[2JX\033[?5h\033[?5l")
       << "the terminal's own bell control";
 }
 
 TEST(FrameBuilderTest, PlainResetsOnlyWhatIsSet) {
-  FrameBuilder builder(AnsiControls(), true, TestLook);
+  FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
   Screen screen;
   builder.Frame(screen, 0, 0, Standard);
   EXPECT_EQ(builder.Plain(), "");
@@ -225,7 +252,7 @@ TEST(FrameBuilderTest, TheLastScreenIsItsRowsAsTextDownToTheLastThatShows) {
       {"a glyph in UTF-8", [](Screen& s) { WriteAt(s, 1, 1, "\xDB"); }, "\u2588\n"},
   };
   for (const ScreenCase& c : cases) {
-    FrameBuilder builder(AnsiControls(), true, TestLook);
+    FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
     Screen screen;
     c.draw(screen);
     EXPECT_EQ(builder.LastScreen(screen), c.expected) << c.what;
@@ -234,7 +261,7 @@ TEST(FrameBuilderTest, TheLastScreenIsItsRowsAsTextDownToTheLastThatShows) {
   // Without an alternate screen the frames' own copy is cleared away first.
   TerminalControls oneScreen = AnsiControls();
   oneScreen.alternateScreen = false;
-  FrameBuilder builder(oneScreen, true, TestLook);
+  FrameBuilder builder(oneScreen, Unicode(), TestLook);
   Screen screen;
   WriteAt(screen, 1, 1, "A");
   EXPECT_EQ(builder.LastScreen(screen), "\033[H\033[2JA\n");
@@ -261,7 +288,7 @@ TEST(FrameBuilderTest, AWholeScreenScrollGoesOutAsTheTerminalsOwn) {
       {"without back-colour erase the new line is written out", noBackColourErase, Standard, lineEnd, true},
   };
   for (const Case& c : cases) {
-    FrameBuilder builder(c.controls, true, TestLook);
+    FrameBuilder builder(c.controls, Unicode(), TestLook);
     Screen before;
     before.SetBackgroundColour(0);
     before.Clear();
@@ -277,7 +304,7 @@ TEST(FrameBuilderTest, AWholeScreenScrollGoesOutAsTheTerminalsOwn) {
     const int scrolls = after.TakeScrolls();
     const std::string sent = SendTwice(builder, before, after, scrolls, c.size);
     if (!c.scrolls) {
-      FrameBuilder fresh(c.controls, true, TestLook);
+      FrameBuilder fresh(c.controls, Unicode(), TestLook);
       EXPECT_EQ(sent, SendTwice(fresh, before, after, 0, c.size)) << c.what << ": the changed cells, no scroll";
     } else if (c.controls.erasesInBackground) {
       EXPECT_EQ(sent, "\n\033[AZ") << c.what;
@@ -310,7 +337,7 @@ TEST(FrameBuilderTest, TheBottomRightCellIsInsertedWhereWritingItWouldScroll) {
     TerminalControls controls = AnsiControls();
     controls.lastCellScrolls = true;
     c.abilities(controls);
-    FrameBuilder builder(controls, true, TestLook);
+    FrameBuilder builder(controls, Unicode(), TestLook);
     Screen before;
     Screen after;
     after.MoveCursor(1, 2);
@@ -325,7 +352,7 @@ TEST(FrameBuilderTest, TheBottomRightCellIsInsertedWhereWritingItWouldScroll) {
 TEST(FrameBuilderTest, ABottomRightCellLeftOutIsPaintedWhereAScrollTakesIt) {
   TerminalControls controls = AnsiControls();
   controls.lastCellScrolls = true;
-  FrameBuilder builder(controls, true, TestLook);
+  FrameBuilder builder(controls, Unicode(), TestLook);
   Screen screen;
   builder.Frame(screen, 0, 0, Standard);
   screen.MoveCursor(1, 2);
@@ -341,7 +368,7 @@ TEST(FrameBuilderTest, ABottomRightCellLeftOutIsPaintedWhereAScrollTakesIt) {
 // Frame after frame, each sends only its own changes, a scroll among them
 // (the cursor starts each frame where the model left it in the last).
 TEST(FrameBuilderTest, EachFrameAfterTheFirstSendsOnlyItsOwnChanges) {
-  FrameBuilder builder(AnsiControls(), true, TestLook);
+  FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
   Screen screen;
   screen.MoveCursor(1, 10);
   screen.Write("ten");
