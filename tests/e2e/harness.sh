@@ -19,6 +19,7 @@
 #   expect_exit_status N      waits for the end and checks the status
 #   expect_terminal_restored  after the end: modes, cursor, screen, colours
 #   pass_start_up_screens     Enter at the three start-up pauses, up to the menu
+#   pass_start_up_pauses      the same, but only up to the last pause's Enter
 #   resize_window COLS ROWS   pane_flag NAME   program_pid   e2e_fail MESSAGE
 #   record_output FILE        from now on every byte the program writes, appended to FILE
 #
@@ -268,12 +269,15 @@ E2E_PAUSE="Please press any key to continue:"
 E2E_MENU_PROMPT="Please enter your choice: (S, C, M, A, B, R or H)"
 
 # The title, release and instruction screens, each left with Enter, up to the menu.
-pass_start_up_screens() {
+pass_start_up_pauses() {
   local screen
   for screen in "Zezurev Izararovovur" "BRIXO Drill: Zoredad Ada" "Good Luck! and have fun."; do
     wait_for_text "$screen"
     wait_for_text "$E2E_PAUSE"
     send_keys Enter
   done
+}
+pass_start_up_screens() {
+  pass_start_up_pauses
   wait_for_text "$E2E_MENU_PROMPT"
 }
