@@ -112,8 +112,7 @@ class FrameBuilder {
                                    std::size_t shorterThan = std::string::npos) const;
   // How many cells Paint would write for the whole screen, counted up to `enough`.
   std::size_t CellsToPaint(const State& state, const Picture& target, TerminalSize size, std::size_t enough) const;
-  // The terminal's own scroll from `from`, and in `to` the state it leaves; none where it cannot
-  // scroll the model's screen alone.
+  // The terminal's own scroll, applied to the state; none where it cannot scroll the model's screen alone.
   std::optional<std::string> Scroll(State& state, int scrolls, TerminalSize size) const;
   std::string Bells(int bells) const;
 
