@@ -84,7 +84,7 @@ void RecordRunEnd() {
 std::optional<std::string> RecordFailure() {
   if (ResultsRecord.rowsLost == 0) return std::nullopt;
   return "drillrun: cannot write the results record " + ResultsRecord.path + ": " +
-         std::strerror(ResultsRecord.firstError) + "; " + std::to_string(ResultsRecord.rowsLost) +
+         std::strerror(ResultsRecord.firstError) + ";\n" + std::to_string(ResultsRecord.rowsLost) +
          (ResultsRecord.rowsLost == 1 ? " row" : " rows") + " lost";
 }
 

@@ -43,7 +43,7 @@ void NoteHintSeen();
 void RecordAnswer(int level, int number, int storedAnswer, bool correct, int levelAfter);
 // The row that ends the run, once the bank has loaded.
 void RecordRunEnd();
-// "drillrun: cannot write the results record FILE: REASON; N rows lost",
+// "drillrun: cannot write the results record FILE: REASON;" and "N rows lost",
 // when any row could not be written.
 std::optional<std::string> RecordFailure();
 

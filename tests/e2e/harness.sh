@@ -19,6 +19,7 @@
 #   expect_exit_status N      waits for the end and checks the status
 #   expect_terminal_restored  after the end: modes, cursor, screen, colours
 #   pass_start_up_screens     Enter at the three start-up pauses, up to the menu
+#   row_text ROW              column_of ROW TEXT (where TEXT starts, empty when absent)
 #   resize_window COLS ROWS   pane_flag NAME   program_pid   e2e_fail MESSAGE
 #
 # Every wait gives up after E2E_TIMEOUT seconds with a dump of the pane.
@@ -179,6 +180,18 @@ wait_for_text() {
 }
 
 e2e_trim() { sed 's/[[:space:]]*$//'; }
+
+# One row of the pane, trailing blanks dropped.
+row_text() { capture_pane | sed -n "$1p" | e2e_trim; }
+# The column of the first character of TEXT on a row (empty when absent);
+# the locale counts characters, not bytes.
+column_of() {
+  local line
+  line=$(row_text "$1")
+  case $line in *"$2"*) ;; *) return 0 ;; esac
+  local before=${line%%"$2"*}
+  echo $((${#before} + 1))
+}
 
 e2e_rows_match() {
   local first=$1 expected=$2
