@@ -1,12 +1,73 @@
 #include "bankpack/csv.h"
 
+#include <array>
 #include <utility>
 
 CsvReader::CsvReader(std::size_t maxRowBytes) : maxRowBytes_(maxRowBytes) {}
 
-void CsvReader::Feed(std::string_view bytes, const RowSink& take) {
-  for (char c : bytes) Take(c, take);
+namespace {
+
+// For each byte, whether it ends a run of plain bytes: outside quotes, inside
+// them, and in a line being skipped.
+using RunEnds = std::array<bool, 256>;
+
+constexpr RunEnds EndingAt(std::string_view bytes) {
+  RunEnds ends{};
+  for (char c : bytes) ends[static_cast<unsigned char>(c)] = true;
+  return ends;
 }
+
+constexpr RunEnds UnquotedRunEnds = EndingAt(",\"\r\n");
+constexpr RunEnds QuotedRunEnds = EndingAt("\"\n");
+constexpr RunEnds SkippedRunEnds = EndingAt("\n");
+
+}  // namespace
+
+void CsvReader::Feed(std::string_view bytes, const RowSink& take) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t run = PlainRun(bytes.substr(at));
+    if (run > 0) {
+      TakeRun(bytes.substr(at, run));
+      at += run;
+    } else {
+      Take(bytes[at++], take);
+    }
+  }
+}
+
+std::size_t CsvReader::PlainRun(std::string_view bytes) const {
+  const RunEnds* ends = nullptr;
+  switch (state_) {
+    case State::FieldStart:
+    case State::Unquoted:
+      if (!carriageReturnPending_) ends = &UnquotedRunEnds;
+      break;
+    case State::Quoted:
+      ends = &QuotedRunEnds;
+      break;
+    case State::SkippingLine:
+      ends = &SkippedRunEnds;
+      break;
+    case State::AfterQuote:
+      break;
+  }
+  std::size_t run = 0;
+  if (ends != nullptr) {
+    while (run < bytes.size() && !(*ends)[static_cast<unsigned char>(bytes[run])]) ++run;
+  }
+  return run;
+}
+
+void CsvReader::TakeRun(std::string_view run) {
+  if (rowBytes_ == 0) row_.line = line_;
+  rowBytes_ += run.size();
+  if (state_ == State::SkippingLine) return;
+  if (rowBytes_ > maxRowBytes_) return Fail(TooLongText());
+  text_.append(run);
+  if (state_ == State::FieldStart) state_ = State::Unquoted;
+}
+
+std::string CsvReader::TooLongText() const { return "the row is longer than " + std::to_string(maxRowBytes_) + " bytes"; }
 
 void CsvReader::End(const RowSink& take) {
   if (rowBytes_ == 0) return;
@@ -18,9 +79,7 @@ void CsvReader::End(const RowSink& take) {
 
 void CsvReader::Take(char c, const RowSink& take) {
   if (rowBytes_ == 0) row_.line = line_;
-  if (++rowBytes_ > maxRowBytes_ && state_ != State::SkippingLine) {
-    Fail("the row is longer than " + std::to_string(maxRowBytes_) + " bytes");
-  }
+  if (++rowBytes_ > maxRowBytes_ && state_ != State::SkippingLine) Fail(TooLongText());
   if (c == '\n') ++line_;
   switch (state_) {
     case State::SkippingLine:

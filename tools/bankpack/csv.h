@@ -35,12 +35,17 @@ class CsvReader {
  private:
   enum class State { FieldStart, Unquoted, Quoted, AfterQuote, SkippingLine };
 
+  // How many of the bytes, from the first, go into the row as they are:
+  // text of a field, or the rest of a line being skipped.
+  std::size_t PlainRun(std::string_view bytes) const;
+  void TakeRun(std::string_view run);
   void Take(char c, const RowSink& take);
   void TakeOutsideQuotes(char c, const RowSink& take);
   void TakeOrdinary(char c);
   void EndField();
   void EndRow(const RowSink& take);
   void Fail(std::string why);
+  std::string TooLongText() const;
 
   std::size_t maxRowBytes_;
   State state_ = State::FieldStart;

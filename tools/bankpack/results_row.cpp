@@ -96,7 +96,8 @@ bool IsTimestamp(std::string_view text) {
     int low, high;
   } ranges[] = {{5, 1, 12}, {8, 1, 31}, {11, 0, 23}, {14, 0, 59}, {17, 0, 60}, {20, 0, 14}, {23, 0, 59}};
   for (const auto& range : ranges) {
-    if (!NumberIn(text.substr(range.at, 2), range.low, range.high)) return false;
+    const int value = (text[range.at] - '0') * 10 + (text[range.at + 1] - '0');  // the shape made both digits
+    if (value < range.low || value > range.high) return false;
   }
   return true;
 }
