@@ -3,8 +3,6 @@
 #include <array>
 #include <utility>
 
-CsvReader::CsvReader(std::size_t maxRowBytes) : maxRowBytes_(maxRowBytes) {}
-
 namespace {
 
 // For each byte, whether it ends a run of plain bytes: outside quotes, inside
@@ -22,6 +20,8 @@ constexpr RunEnds QuotedRunEnds = EndingAt("\"\n");
 constexpr RunEnds SkippedRunEnds = EndingAt("\n");
 
 }  // namespace
+
+CsvReader::CsvReader(std::size_t maxRowBytes) : maxRowBytes_(maxRowBytes) {}
 
 void CsvReader::Feed(std::string_view bytes, const RowSink& take) {
   for (std::size_t at = 0; at < bytes.size();) {

@@ -37,16 +37,17 @@ std::vector<QuestionFlag> FlagsOf(const QuestionFigures& figures) {
   return flags;
 }
 
-const char* FlagName(FlagKind kind) {
-  switch (kind) {
+std::string FlagLabel(const QuestionFlag& flag) {
+  const std::string answer = std::string(" (") + ChosenName(flag.wrong) + ")";
+  switch (flag.kind) {
     case FlagKind::TooEasy:
       return "too easy";
     case FlagKind::BelowChance:
       return "below chance";
     case FlagKind::KeyError:
-      return "key error";
+      return "key error" + answer;
     case FlagKind::DistractsNobody:
-      return "distracts nobody";
+      return "distracts nobody" + answer;
   }
   return "";
 }

@@ -23,7 +23,7 @@ struct QuestionFlag {
 // least 20 asks.
 std::vector<QuestionFlag> FlagsOf(const QuestionFigures& figures);
 
-// "too easy", "below chance", "key error", "distracts nobody".
-const char* FlagName(FlagKind kind);
+// "too easy", "below chance", "key error (wrong1)", "distracts nobody (wrong2)".
+std::string FlagLabel(const QuestionFlag& flag);
 // The flag with its figures: "too easy for its level: right in 20 of 20 asks (100.0 %)".
 std::string FlagText(const QuestionFlag& flag, const QuestionFigures& figures);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "bank/bank_format.h"
 #include "bank/decode_table.h"

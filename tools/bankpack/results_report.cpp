@@ -30,11 +30,25 @@ std::size_t Columns(std::string_view text) {
 // Tenths of a second as "6.2".
 std::string SecondsText(std::uint64_t tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
 
+std::string MedianText(const QuestionFigures& figures) {
+  return SecondsText(static_cast<std::uint64_t>(figures.seconds.MedianTenths()));
+}
+
 // Tenths of a second as hours, minutes and seconds: "1:02:07".
 std::string DurationText(std::uint64_t tenths) {
   const std::uint64_t seconds = tenths / 10;
   const auto twoDigits = [](std::uint64_t n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
   return std::to_string(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
+}
+
+// A name as a terminal shows it, whatever bytes the record holds: a control
+// character is a question mark, so no name can move the cursor or clear the screen.
+std::string Printable(const std::string& name) {
+  std::string shown = name;
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';
+  }
+  return shown;
 }
 
 const QuestionPlace* PlaceOf(const ResultsBank* bank, const QuestionKey& key) {
@@ -57,21 +71,38 @@ std::string PlaceLine(const QuestionPlace& place) {
   return line + BankTextAsUtf8(text) + "\n";
 }
 
+std::string StudentLine(const std::string& name, const StudentFigures& student) {
+  return Right(std::to_string(student.runs.size()), 5) + " " + Right(std::to_string(student.answers), 7) + " " +
+         Right(PercentText(student.right, student.answers), 7) + " " + Right(DurationText(student.tenths), 9) + " " +
+         Right(std::to_string(student.highestLevel), 7) + "  " + (student.completed ? "yes" : "no ") + "        " +
+         Printable(name) + "\n";
+}
+
+// "  path 1122334  (an answer a digit)"
+std::string PathLine(const LevelPath& path) {
+  const std::size_t per = path.AnswersPerDigit();
+  const std::string scale = per == 1 ? "an answer" : std::to_string(per) + " answers";
+  return "  path " + path.Digits() + "  (" + scale + " a digit)\n";
+}
+
 std::string StudentsText(const ResultsTally& tally) {
   std::string text = "\nStudents: " + std::to_string(tally.students.size()) + "\n";
   if (tally.students.empty()) return text;
   text += " runs answers   right   on task highest  completed  student\n";
   for (const auto& [name, student] : tally.students) {
-    text += Right(std::to_string(student.runs.size()), 5) + " " + Right(std::to_string(student.answers), 7) + " " +
-            Right(PercentText(student.right, student.answers), 7) + " " + Right(DurationText(student.tenths), 9) +
-            " " + Right(std::to_string(student.highestLevel), 7) + "  " + (student.completed ? "yes" : "no ") +
-            "        " + name + "\n";
-    if (student.answers == 0) continue;
-    const std::size_t per = student.path.AnswersPerDigit();
-    text += "  path " + student.path.Digits() + "  (" + (per == 1 ? std::string("an answer") : std::to_string(per) + " answers") +
-            " a digit)\n";
+    text += StudentLine(name, student);
+    if (student.answers > 0) text += PathLine(student.path);
   }
   return text;
+}
+
+std::string QuestionLine(const QuestionKey& key, const QuestionFigures& figures) {
+  std::string line = Right(std::to_string(key.level), 5) + " " + Right(std::to_string(key.number), 8) + " " +
+                     Right(std::to_string(figures.asked), 7) + " " + Right(PercentText(figures.Right(), figures.asked), 7);
+  for (Chosen chosen : {Chosen::FirstWrong, Chosen::SecondWrong, Chosen::None}) {
+    line += " " + Right(std::to_string(figures.chosen[static_cast<int>(chosen)]), 7);
+  }
+  return line + " " + Right(std::to_string(figures.hints), 7) + " " + Right(MedianText(figures) + " s", 8) + "\n";
 }
 
 std::string QuestionsText(const ResultsTally& tally, const ResultsBank* bank) {
@@ -81,13 +112,7 @@ std::string QuestionsText(const ResultsTally& tally, const ResultsBank* bank) {
   if (tally.questions.empty()) return text;
   text += "level question   asked   right  wrong1  wrong2    none    hint   median\n";
   for (const auto& [key, figures] : tally.questions) {
-    text += Right(std::to_string(key.level), 5) + " " + Right(std::to_string(key.number), 8) + " " +
-            Right(std::to_string(figures.asked), 7) + " " + Right(PercentText(figures.Right(), figures.asked), 7);
-    for (Chosen chosen : {Chosen::FirstWrong, Chosen::SecondWrong, Chosen::None}) {
-      text += " " + Right(std::to_string(figures.chosen[static_cast<int>(chosen)]), 7);
-    }
-    text += " " + Right(std::to_string(figures.hints), 7) + " " +
-            Right(SecondsText(static_cast<std::uint64_t>(figures.seconds.MedianTenths())) + " s", 8) + "\n";
+    text += QuestionLine(key, figures);
     if (const QuestionPlace* place = PlaceOf(bank, key)) text += PlaceLine(*place);
   }
   return text;
@@ -105,6 +130,15 @@ std::string FlagsText(const ResultsTally& tally, const ResultsBank* bank) {
     }
   }
   return "\nFlags: " + (count == 0 ? std::string("none") : std::to_string(count)) + "\n" + lines;
+}
+
+std::string OneLineText(const QuestionPlace& place) { return BankTextAsUtf8(BankTextOnOneLine(place.text)); }
+
+// "below chance; key error (wrong1)"
+std::string FlagsCell(const QuestionFigures& figures) {
+  std::string cell;
+  for (const QuestionFlag& flag : FlagsOf(figures)) cell += (cell.empty() ? "" : "; ") + FlagLabel(flag);
+  return cell;
 }
 
 }  // namespace
@@ -140,20 +174,12 @@ std::string QuestionsCsv(const ResultsTally& tally, const ResultsBank* bank) {
                              "wrong2", "none", "hint", "median_seconds", "flags"});
   for (const auto& [key, figures] : tally.questions) {
     const QuestionPlace* place = PlaceOf(bank, key);
-    std::string flags;
-    for (const QuestionFlag& flag : FlagsOf(figures)) {
-      flags += (flags.empty() ? "" : "; ") + std::string(FlagName(flag.kind));
-      if (flag.kind == FlagKind::KeyError || flag.kind == FlagKind::DistractsNobody) {
-        flags += std::string(" (") + ChosenName(flag.wrong) + ")";
-      }
-    }
-    const auto count = [&](Chosen chosen) { return std::to_string(figures.chosen[static_cast<int>(chosen)]); };
+    const auto times = [&](Chosen chosen) { return std::to_string(figures.chosen[static_cast<int>(chosen)]); };
     csv += CsvLine({std::to_string(key.level), std::to_string(key.number), place ? place->file : "",
-                    place ? std::to_string(place->line) : "",
-                    place ? BankTextAsUtf8(BankTextOnOneLine(place->text)) : "", std::to_string(figures.asked),
-                    count(Chosen::Right), PercentFigure(figures.Right(), figures.asked), count(Chosen::FirstWrong), count(Chosen::SecondWrong),
-                    count(Chosen::None), std::to_string(figures.hints),
-                    SecondsText(static_cast<std::uint64_t>(figures.seconds.MedianTenths())), flags});
+                    place ? std::to_string(place->line) : "", place ? OneLineText(*place) : "",
+                    std::to_string(figures.asked), times(Chosen::Right), PercentFigure(figures.Right(), figures.asked),
+                    times(Chosen::FirstWrong), times(Chosen::SecondWrong), times(Chosen::None),
+                    std::to_string(figures.hints), MedianText(figures), FlagsCell(figures)});
   }
   return csv;
 }

@@ -33,14 +33,10 @@ Analysed Analyse(const std::vector<std::string>& rows, std::optional<BankIdentit
   return analysed;
 }
 
-// "too easy", "key error (wrong1)", ...
-std::vector<std::string> FlagNames(const QuestionFigures& figures) {
-  std::vector<std::string> names;
-  for (const QuestionFlag& flag : FlagsOf(figures)) {
-    const bool aboutAnAnswer = flag.kind == FlagKind::KeyError || flag.kind == FlagKind::DistractsNobody;
-    names.push_back(FlagName(flag.kind) + (aboutAnAnswer ? std::string(" (") + ChosenName(flag.wrong) + ")" : ""));
-  }
-  return names;
+std::vector<std::string> FlagLabels(const QuestionFigures& figures) {
+  std::vector<std::string> labels;
+  for (const QuestionFlag& flag : FlagsOf(figures)) labels.push_back(FlagLabel(flag));
+  return labels;
 }
 
 TEST(ResultsAnalysisTest, StudentsHaveTheirRunsAnswersTimeHighestLevelAndPath) {
@@ -100,7 +96,7 @@ TEST(ResultsAnalysisTest, EachFlagStandsAtTheQuestionMadeToShowItAndNowhereElse)
   Append(rows, Asks(10, 1, 7, "right"));  // half the games ended without a digit: neither wrong answer taken
   Append(rows, Asks(10, 1, 7, "none"));
   const Analysed analysed = Analyse(rows);
-  const auto flags = [&](int question) { return FlagNames(analysed.tally.questions.at({1, question})); };
+  const auto flags = [&](int question) { return FlagLabels(analysed.tally.questions.at({1, question})); };
   using Names = std::vector<std::string>;
   EXPECT_EQ(flags(1), Names{"too easy"});
   EXPECT_EQ(flags(2), Names{});
