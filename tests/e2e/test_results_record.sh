@@ -132,4 +132,14 @@ for k in 1 2 3 4 5; do
   [ "$k" = 1 ] || [ "$level" = "$last_after" ] || e2e_fail "row $k asks level $level after a move to $last_after"
   last_after=$after
 done
+
+e2e_step "the item analysis reads the run's record against the fixture bank"
+bankpack=${E2E_BUILD_DIR:?}/bankpack
+"$bankpack" --results "$Record" "$FIXTURE_DATA_DIR" >"$E2E_WORK/report.txt" 2>"$E2E_WORK/report.err" ||
+  e2e_fail "bankpack --results failed: $(cat "$E2E_WORK/report.err")"
+grep -q "Ada Lovelace" "$E2E_WORK/report.txt" || e2e_fail "the report names no Ada: $(cat "$E2E_WORK/report.txt")"
+grep -qE "^Questions asked: [1-4] of 10$" "$E2E_WORK/report.txt" || e2e_fail "the report counts other questions: $(cat "$E2E_WORK/report.txt")"
+# The drill names the bank by the digest the analysis computes from the packed files.
+! grep -q "of other banks" "$E2E_WORK/report.txt" || e2e_fail "the record's bank is not the fixture bank"
+grep -q "4 answers and 1 run end" "$E2E_WORK/report.txt" || e2e_fail "the report counts other rows: $(cat "$E2E_WORK/report.txt")"
 echo "ok"

@@ -55,34 +55,20 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The text as it reads, each line break a blank.
-std::string Plain(const std::string& text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != LineBreakMark) {
-      plain.push_back(text[i]);
-      continue;
-    }
-    plain.push_back(' ');
-    if (i + 1 < text.size() && IsDigit(text[i + 1])) ++i;
-  }
-  return plain;
-}
-
 bool HintGivesAnswer(const SourceQuestion& question) {
   const std::string right = Lower(Answer(question, 0));
   if (right.size() < TellingAnswer) return false;
   for (int k = 1; k < 3; ++k) {
     if (Lower(Answer(question, k)).find(right) != std::string::npos) return false;
   }
-  return Lower(Plain(question.fields[Hint].text)).find(right) != std::string::npos;
+  return Lower(BankTextOnOneLine(question.fields[Hint].text)).find(right) != std::string::npos;
 }
 
 // The question's words, lower case and sorted: equal for the same words in any order.
 std::string WordKey(const std::string& text) {
   std::vector<std::string> words;
   std::string word;
-  for (char c : Lower(Plain(text)) + " ") {
+  for (char c : Lower(BankTextOnOneLine(text)) + " ") {
     if (std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) {
       word.push_back(c);
     } else if (!word.empty()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "bank/bank_format.h"
 #include "console/cp437_glyphs.h"
 #include "console/utf8.h"
 
@@ -9,4 +10,17 @@ std::string BankTextAsUtf8(const std::string& bytes) {
   std::string text;
   for (char c : bytes) text += EncodeUtf8(Cp437Glyph(static_cast<std::uint8_t>(c)));
   return text;
+}
+
+std::string BankTextOnOneLine(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != LineBreakMark) {
+      plain.push_back(text[i]);
+      continue;
+    }
+    plain.push_back(' ');
+    if (i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') ++i;
+  }
+  return plain;
 }

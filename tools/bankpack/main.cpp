@@ -1,12 +1,15 @@
 // bankpack: packs a plain-text question bank into the drill's data files,
-// checks one, reports on its questions, or unpacks a packed bank to text.
+// checks one, reports on its questions, unpacks a packed bank to text, or
+// analyses the answers of the drill's results records.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "bank/bank_format.h"
@@ -14,6 +17,7 @@
 #include "bankpack/bank_report.h"
 #include "bankpack/format_guide.h"
 #include "bankpack/level_names.h"
+#include "bankpack/results_command.h"
 #include "bankpack/unpack.h"
 
 namespace {
@@ -21,13 +25,15 @@ namespace {
 constexpr const char* Usage =
     "usage: bankpack --out DIR [--report] tri.txt eas.txt med.txt har.txt | FOLDER\n"
     "       bankpack --check [--report] tri.txt eas.txt med.txt har.txt | FOLDER\n"
-    "       bankpack --unpack DIR --out FOLDER";
+    "       bankpack --unpack DIR --out FOLDER\n"
+    "       bankpack --results [--csv] RECORD... [FOLDER]";
 
 // The five file names come from the format, so the help names what is written.
 std::string HelpAbout() {
   return "Packs a question bank written as plain text into the five files the drill\n"
          "reads: " + BankFilesInWords() + "; checks such a bank\n"
-         "without packing it; or unpacks a packed bank back into plain text.\n"
+         "without packing it; unpacks a packed bank back into plain text; or reports\n"
+         "on the answers of a class from the drill's results records.\n"
          "FORMAT.md describes how to write the sources:\n";
 }
 
@@ -49,6 +55,10 @@ constexpr const char* HelpDetails =
     "  --unpack DIR   read the packed bank in DIR and write its four level\n"
     "                 sources (tri.txt, eas.txt, med.txt, har.txt) into the\n"
     "                 --out folder, which must not hold them yet\n"
+    "  --results      read the results records given (files the drill writes\n"
+    "                 with --record), and the bank in FOLDER when the last\n"
+    "                 argument is a folder, and report on students and questions\n"
+    "  --csv          with --results: print the questions' table as CSV instead\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -64,10 +74,31 @@ constexpr const char* HelpDetails =
     "FILE:LINE. Unpacking warns, by the line written, level and question,\n"
     "where a text cannot be written exactly in a source.\n"
     "\n"
+    "Results (RESULTS.md lays out the record): per student the runs, answers,\n"
+    "share right, time on task (the seconds of every answer), highest level\n"
+    "reached, whether the hardest level was completed, and the path through\n"
+    "the levels, a digit an answer (beyond 40 answers, a digit a run of them,\n"
+    "showing the highest level among them); per question the times asked,\n"
+    "the share right, how often each wrong answer (and none) was chosen, how\n"
+    "often the hint was seen and the median seconds. A question is flagged,\n"
+    "with its figures, when it is right in more than 95 % of at least 10 asks\n"
+    "(too easy for its level), right in fewer than a third of its asks (below\n"
+    "chance: check the marked answer), when a wrong answer is chosen more\n"
+    "often than the right one (a likely key error), and when a wrong answer\n"
+    "is never chosen in at least 20 asks (it distracts nobody). FOLDER holds\n"
+    "the bank's four sources or its five packed files; each question is then\n"
+    "shown with its text and FILE:LINE, and rows of another bank are counted\n"
+    "apart, by bank. Without FOLDER the bank is the one the first row names.\n"
+    "A malformed row is named by FILE:LINE and skipped; a record whose first\n"
+    "row is not the header is refused whole. --csv writes the questions'\n"
+    "table for a spreadsheet, and what was read on standard error.\n"
+    "\n"
     "Exit status:\n"
     "  0  the bank was packed (or checked, or unpacked)\n"
     "  1  the sources (or the packed bank) have faults; nothing was written\n"
-    "  2  usage error, a file that could not be read or written, or no memory left\n";
+    "  2  usage error, a file that could not be read or written, or no memory left\n"
+    "With --results: 0 when every row was read, 1 when rows were malformed or\n"
+    "a record was refused (the rest is reported), 2 as above.\n";
 
 int UsageError(const std::string& problem) {
   std::fprintf(stderr, "bankpack: %s\n%s\n(bankpack --help tells more)\n", problem.c_str(), Usage);
@@ -86,11 +117,25 @@ struct Options {
   std::optional<std::string> unpackDirectory;
   bool check = false;
   bool report = false;
+  bool results = false;
+  bool csv = false;
   std::vector<std::string> sources;
 };
 
 // A usage problem, or nothing when the options make one of the modes.
 std::optional<std::string> ModeProblem(const Options& options) {
+  if (options.csv && !options.results) return "--csv goes with --results";
+  if (options.results) {
+    if (options.check || options.report || options.outputDirectory || options.unpackDirectory) {
+      return "--results goes with --csv alone";
+    }
+    if (options.sources.empty()) return "--results needs a record";
+    std::error_code error;
+    if (options.sources.size() == 1 && std::filesystem::is_directory(options.sources.front(), error)) {
+      return "--results needs a record before the folder " + options.sources.front();
+    }
+    return std::nullopt;
+  }
   if (options.unpackDirectory) {
     if (options.check || options.report) return "--unpack goes with --out alone";
     if (!options.outputDirectory) return "--unpack needs --out FOLDER for the sources";
@@ -183,6 +228,10 @@ int main(int argc, char** argv) {
       options.check = true;
     } else if (argument == "--report") {
       options.report = true;
+    } else if (argument == "--results") {
+      options.results = true;
+    } else if (argument == "--csv") {
+      options.csv = true;
     } else if (argument.starts_with("-") && argument.size() > 1) {
       problem = "unknown option " + std::string(argument);
     } else {
@@ -191,5 +240,6 @@ int main(int argc, char** argv) {
     if (problem) return UsageError(*problem);
   }
   if (const std::optional<std::string> problem = ModeProblem(options)) return UsageError(*problem);
+  if (options.results) return RunResults(options.sources, options.csv);
   return options.unpackDirectory ? Unpack(options) : PackOrCheck(options);
 }
