@@ -12,11 +12,15 @@ namespace {
 constexpr int UsageError = 64;
 
 constexpr const char* UsageTop =
-    "usage: drillrun [--help | --version]\n"
+    "usage: drillrun [-h | --help | -V | --version]\n"
     "\n"
     "A self-adjusting drill in digital electronics, logic and computer design\n"
     "on an 80 x 25 terminal. After every answer the drill moves up or down one\n"
     "of four levels, so the questions match what the student knows.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -V, --version  show the version and exit\n"
     "\n"
     "Keys:\n"
     "  on the menu     M multiple choice; the games B bomber, A submarine,\n"
@@ -48,13 +52,13 @@ constexpr const char* UsageBottom =
     "\n"
     "Exit status:\n"
     "  0      the run ended (Q, the hardest level completed, a wrong access\n"
-    "         code), or --help or --version\n"
+    "         code), or the help or the version shown\n"
     "  1      the terminal cannot show the drill (TERM=dumb), or an internal\n"
     "         error\n"
     "  2, 3, 4, 5, 100\n"
     "         a data file could not be read: not found, path not found, too\n"
     "         many open files, access denied, read fault\n"
-    "  64     an argument other than --help or --version\n"
+    "  64     any other argument, or more than one\n"
     "  65     a data file breaks its format (the message names file and line)\n"
     "  78     DRILLRUN_ACCESS_CODE holds a character that cannot be typed\n"
     "  106    \"decodesq\" holds something that is not a whole number\n"
@@ -82,16 +86,18 @@ int Written(int exitCode) {
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
   if (argc <= 1) return std::nullopt;
   const std::string_view first = argv[1];
-  if (argc == 2 && first == "--help") {
+  const bool help = first == "--help" || first == "-h";
+  const bool version = first == "--version" || first == "-V";
+  if (argc == 2 && help) {
     std::fputs(UsageText().c_str(), stdout);
     return Written(0);
   }
-  if (argc == 2 && first == "--version") {
+  if (argc == 2 && version) {
     std::printf("drillrun %s\n", DRILLRUN_VERSION);
     return Written(0);
   }
   // After a lone option it is the second argument that is out of place.
-  const bool firstIsAnOption = first == "--help" || first == "--version";
+  const bool firstIsAnOption = help || version;
   std::fprintf(stderr, "drillrun: unexpected argument \"%s\"\n\n%s", argv[firstIsAnOption ? 2 : 1],
                UsageText().c_str());
   return UsageError;
