@@ -66,7 +66,7 @@ TEST_F(DrillrunCommandLine, HelpTellsOptionsKeysDataEnvironmentAndExitCodesInSev
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.rfind("usage: drillrun [-h | --help | -V | --version]\n", 0), 0u) << result.out;
   for (const char* part : {"Options:", "Keys:", "Ctrl-C", "the current directory, as soon as it holds any of the five",
-                           "../share/drillrun", "DRILLRUN_ACCESS_CODE", "NO_COLOR", "  64 ", "  78 ", "  129 ",
+                           "../share/drillrun", "DRILLRUN_ACCESS_CODE", "a default is built in", "NO_COLOR", "  64 ", "  78 ", "  129 ",
                            "  130 ", "  143 "}) {
     EXPECT_NE(result.out.find(part), std::string::npos) << part;
   }
