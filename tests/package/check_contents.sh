@@ -52,9 +52,10 @@ for name in decodesq DODUVID.hft DODUVID.hfe DODUVID.hfm DODUVID.hfh; do
 done
 expect_file -rw-r--r-- /usr/share/man/man6/drillrun.6.gz
 expect_file -rw-r--r-- /usr/share/man/man1/bankpack.1.gz
-for name in copyright FORMAT.md tri.txt eas.txt med.txt har.txt; do
-  expect_file -rw-r--r-- "/usr/share/doc/drillrun/$name"
+for name in FORMAT.md tri.txt eas.txt med.txt har.txt; do
+  expect_file -rw-r--r-- "/usr/share/drillrun/sources/$name"
 done
+expect_file -rw-r--r-- /usr/share/doc/drillrun/copyright
 expect_file -rw-r--r-- /usr/share/applications/drillrun.desktop
 stray=$(awk '$2 !~ /^\.\/(usr\/?)?$/ && $2 !~ /^\.\/usr\/(bin|share)(\/|$)/ { print $2 }' "$work/contents")
 [ -z "$stray" ] || fail "files outside /usr/bin and /usr/share: $stray"
@@ -77,8 +78,10 @@ shown=$("$work/root/usr/bin/drillrun" --version </dev/null)
 [ "$shown" = "drillrun $version" ] || fail "drillrun --version says \"$shown\""
 shown=$("$work/root/usr/bin/bankpack" --version)
 [ "$shown" = "bankpack $version" ] || fail "bankpack --version says \"$shown\""
-"$work/root/usr/bin/bankpack" --help | grep -qxF "  $work/root/usr/share/doc/drillrun/FORMAT.md" ||
+sources=$work/root/usr/share/drillrun/sources
+"$work/root/usr/bin/bankpack" --help | grep -qxF "  $sources/FORMAT.md" ||
   fail "bankpack --help does not name the unpacked FORMAT.md: $("$work/root/usr/bin/bankpack" --help)"
+"$work/root/usr/bin/bankpack" --check "$sources" >"$work/check.log" 2>&1 || fail "the installed sources do not check: $(cat "$work/check.log")"
 grep -qx "Terminal=true" "$work/root/usr/share/applications/drillrun.desktop" || fail "the menu entry lacks Terminal=true"
 
 [ "$failures" -eq 0 ] || exit 1

@@ -59,7 +59,7 @@ TEST_F(BankpackCommand, HelpNamesTheModesTheLevelNamesAndExitCodes) {
 
 TEST_F(BankpackCommand, HelpNamesFormatGuideAndVersionIsTheProjectVersion) {
   // From the build tree no installed guide stands beside the program.
-  EXPECT_NE(Run("--help").out.find("  data/FORMAT.md in the source; installed, share/doc/drillrun/FORMAT.md\n"),
+  EXPECT_NE(Run("--help").out.find("  data/FORMAT.md in the source; installed, share/drillrun/sources/FORMAT.md\n"),
             std::string::npos);
   const CommandResult result = Run("--version");
   EXPECT_EQ(result.exitCode, 0);
