@@ -57,6 +57,8 @@ for name in FORMAT.md tri.txt eas.txt med.txt har.txt; do
 done
 expect_file -rw-r--r-- /usr/share/doc/drillrun/copyright
 expect_file -rw-r--r-- /usr/share/applications/drillrun.desktop
+expect_file -rw-r--r-- /usr/share/icons/hicolor/scalable/apps/drillrun.svg
+expect_file -rw-r--r-- /usr/share/icons/hicolor/48x48/apps/drillrun.png
 stray=$(awk '$2 !~ /^\.\/(usr\/?)?$/ && $2 !~ /^\.\/usr\/(bin|share)(\/|$)/ { print $2 }' "$work/contents")
 [ -z "$stray" ] || fail "files outside /usr/bin and /usr/share: $stray"
 
@@ -83,6 +85,7 @@ sources=$work/root/usr/share/drillrun/sources
   fail "bankpack --help does not name the unpacked FORMAT.md: $("$work/root/usr/bin/bankpack" --help)"
 "$work/root/usr/bin/bankpack" --check "$sources" >"$work/check.log" 2>&1 || fail "the installed sources do not check: $(cat "$work/check.log")"
 grep -qx "Terminal=true" "$work/root/usr/share/applications/drillrun.desktop" || fail "the menu entry lacks Terminal=true"
+grep -qx "Icon=drillrun" "$work/root/usr/share/applications/drillrun.desktop" || fail "the menu entry names no icon"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "ok"
