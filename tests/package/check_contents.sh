@@ -2,15 +2,15 @@
 # Builds the Debian package into a private directory, checks with dpkg-deb
 # that every file stands where the FHS puts it, and runs the programs
 # unpacked from it:
-#   check_contents.sh CPACK CPACK_CONFIG VERSION
+#   check_contents.sh CPACK CPACK_CONFIG SOURCE_DIR VERSION
 # Exits 77 (skipped) where dpkg-deb is missing.
 set -u
 
-if [ "$#" -ne 3 ]; then
-  echo "usage: $0 CPACK CPACK_CONFIG VERSION" >&2
+if [ "$#" -ne 4 ]; then
+  echo "usage: $0 CPACK CPACK_CONFIG SOURCE_DIR VERSION" >&2
   exit 2
 fi
-cpack=$1 config=$2 version=$3
+cpack=$1 config=$2 source=$3 version=$4
 if ! command -v dpkg-deb >/dev/null 2>&1; then
   echo "skipped: the package test needs dpkg-deb"
   exit 77
@@ -56,16 +56,21 @@ for name in FORMAT.md tri.txt eas.txt med.txt har.txt; do
   expect_file -rw-r--r-- "/usr/share/drillrun/sources/$name"
 done
 expect_file -rw-r--r-- /usr/share/doc/drillrun/copyright
+expect_file -rw-r--r-- /usr/share/doc/drillrun/changelog.gz
 expect_file -rw-r--r-- /usr/share/applications/drillrun.desktop
 expect_file -rw-r--r-- /usr/share/icons/hicolor/scalable/apps/drillrun.svg
 expect_file -rw-r--r-- /usr/share/icons/hicolor/48x48/apps/drillrun.png
 stray=$(awk '$2 !~ /^\.\/(usr\/?)?$/ && $2 !~ /^\.\/usr\/(bin|share)(\/|$)/ { print $2 }' "$work/contents")
 [ -z "$stray" ] || fail "files outside /usr/bin and /usr/share: $stray"
+documents=$(awk '$2 ~ /^\.\/usr\/share\/doc\/drillrun\/./ && $2 !~ /\/(copyright|changelog\.gz)$/ { print $2 }' "$work/contents")
+[ -z "$documents" ] || fail "/usr/share/doc holds more than the copyright and the changelog: $documents"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = drillrun ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
-[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+[[ "$(field Maintainer)" =~ ^[^\<\>@]+\ \<[^\<\>@\ ]+@[^\<\>@\ ]+\>$ ]] || fail "Maintainer is not Name <address>: $(field Maintainer)"
+[ -z "$(field Homepage)" ] || fail "a Homepage without one configured: $(field Homepage)"
 for library in libc6 libncursesw6 libtinfo6 libstdc++6; do
   field Depends | tr ',' '\n' | awk '{ print $1 }' | grep -qxF "$library" || fail "Depends lacks $library: $(field Depends)"
 done
@@ -76,6 +81,15 @@ for page in man6/drillrun.6 man1/bankpack.1; do
   gzip -dc "$work/root/usr/share/man/$page.gz" | grep -q "^\.TH .*$version" ||
     fail "$page is not a manual page of version $version"
 done
+top=$(gzip -dc "$work/root/usr/share/doc/drillrun/changelog.gz" | head -n 1)
+[[ "$top" == "drillrun ($version) "* ]] || fail "the changelog's newest entry is not $version: $top"
+# The copyright file's licence text, its blank lines written " .", is LICENSE's.
+awk 'text { print } previous == "" && $0 == "License: Expat" { text = 1 } { previous = $0 }' \
+  "$work/root/usr/share/doc/drillrun/copyright" | sed 's/^ //; s/^\.$//' >"$work/licence"
+tail -n +5 "$source/LICENSE" | diff - "$work/licence" >&2 || fail "the copyright file's licence is not LICENSE's"
+head -n 1 "$work/root/usr/share/doc/drillrun/copyright" |
+  grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fail "the copyright file is not machine-readable"
 shown=$("$work/root/usr/bin/drillrun" --version </dev/null)
 [ "$shown" = "drillrun $version" ] || fail "drillrun --version says \"$shown\""
 shown=$("$work/root/usr/bin/bankpack" --version)
