@@ -1,7 +1,8 @@
 #!/bin/bash
 # Configures and builds the project for /usr in a private directory, builds
 # the Debian package from it, checks with dpkg-deb that every file stands
-# where the FHS puts it, and runs the programs unpacked from it:
+# where the FHS puts it, runs lintian on it where lintian is installed, and
+# runs the programs unpacked from it:
 #   check_contents.sh CMAKE CPACK SOURCE_DIR VERSION GENERATOR CXX
 # Exits 77 (skipped) where dpkg-deb or cpack is missing.
 set -u
@@ -98,6 +99,21 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for library in libc6 libncursesw6 libtinfo6 libstdc++6; do
   field Depends | tr ',' '\n' | awk '{ print $1 }' | grep -qxF "$library" || fail "Depends lacks $library: $(field Depends)"
 done
+
+# Every error and warning fails, and the infos a packager would be asked about.
+if command -v lintian >/dev/null 2>&1; then
+  lintian -i -I -E --pedantic "$deb" >"$work/lintian" 2>&1
+  status=$?
+  echo "---- lintian ----"
+  cat "$work/lintian"
+  [ "$status" -eq 0 ] || fail "lintian exited with $status"
+  findings=$(grep -E '^[EW]: ' "$work/lintian")
+  [ -z "$findings" ] || fail "lintian errors or warnings: $findings"
+  infos=$(grep -E '^I: [^ ]+ (hardening-no-bindnow|hardening-no-fortify-functions|hardening-no-pie|binary-has-unneeded-section|desktop-entry-lacks-icon-entry) ' "$work/lintian")
+  [ -z "$infos" ] || fail "lintian infos: $infos"
+else
+  echo "lintian is not installed; its checks are left out"
+fi
 
 # Unpacked elsewhere, the programs run and name their installed documents.
 root=$work/root
