@@ -27,7 +27,7 @@ from_help=$(printf '%s\n' "$help" |
   awk '/^Options:$/ { inside = 1; next } inside && /^$/ { exit } inside && /^  -/' |
   sed -E 's/^  //; s/  .*//' | option_names)
 
-# Roman escapes off: \- is a hyphen, \fB and the like only change the font.
+# Escapes off: \- is a hyphen, and \fB and the like only change the font.
 from_page=$(sed -E -e 's/\\-/-/g' -e 's/\\f([BIRP]|\[[A-Z]*\])//g' "$page" |
   awk '/^\.SH / { inside = ($0 ~ /^\.SH "?OPTIONS"?$/); next }
        inside && tag { print; tag = 0; next }

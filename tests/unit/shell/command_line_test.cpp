@@ -66,8 +66,8 @@ TEST_F(DrillrunCommandLine, HelpTellsOptionsKeysDataEnvironmentAndExitCodesInSev
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.rfind("usage: drillrun [-h | --help | -V | --version]\n", 0), 0u) << result.out;
   for (const char* part : {"Options:", "Keys:", "Ctrl-C", "the current directory, as soon as it holds any of the five",
-                           "../share/drillrun", "DRILLRUN_ACCESS_CODE", "a default is built in", "NO_COLOR", "  64 ", "  78 ", "  129 ",
-                           "  130 ", "  143 "}) {
+                           "../share/drillrun", "DRILLRUN_ACCESS_CODE", "a default is built in", "NO_COLOR", "  64 ",
+                           "  78 ", "  129 ", "  130 ", "  143 "}) {
     EXPECT_NE(result.out.find(part), std::string::npos) << part;
   }
   std::istringstream lines(result.out);
@@ -101,9 +101,8 @@ TEST_F(DrillrunCommandLine, AnyOtherArgumentGivesTheUsageOnStandardErrorAndSixty
     std::vector<std::string> arguments;
     const char* named;
   } cases[] = {
-      {{"--verbose"}, "--verbose"},       {{"-v"}, "-v"},       {{"-H"}, "-H"},
-      {{""}, ""},                         {{"--help", "--version"}, "--version"},
-      {{"-h", "-V"}, "-V"},               {{"--version", "mybank"}, "mybank"},
+      {{"--verbose"}, "--verbose"}, {{"-v"}, "-v"}, {{"-H"}, "-H"}, {{""}, ""},
+      {{"--help", "--version"}, "--version"}, {{"-h", "-V"}, "-V"}, {{"--version", "mybank"}, "mybank"},
   };
   for (const auto& c : cases) {
     const CommandResult result = Run(c.arguments);
