@@ -26,7 +26,8 @@ constexpr const char* Usage =
     "usage: bankpack --out DIR [--report] tri.txt eas.txt med.txt har.txt | FOLDER\n"
     "       bankpack --check [--report] tri.txt eas.txt med.txt har.txt | FOLDER\n"
     "       bankpack --unpack DIR --out FOLDER\n"
-    "       bankpack --results [--csv] RECORD... [FOLDER]";
+    "       bankpack --results [--csv] RECORD... [FOLDER]\n"
+    "       bankpack -h | --help | -V | --version";
 
 // The five file names come from the format, so the help names what is written.
 std::string HelpAbout() {
@@ -59,8 +60,8 @@ constexpr const char* HelpDetails =
     "                 with --record), and the bank in FOLDER when the last\n"
     "                 argument is a folder, and report on students and questions\n"
     "  --csv          with --results: print the questions' table as CSV instead\n"
-    "  --help         show this help\n"
-    "  --version      show the version\n"
+    "  -h, --help     show this help\n"
+    "  -V, --version  show the version\n"
     "\n"
     "Every fault in the sources is reported as FILE:LINE: REASON, all of them\n"
     "at once, and nothing is written while there is one. Warnings\n"
@@ -216,7 +217,7 @@ int main(int argc, char** argv) {
       std::printf("%s\n\n%s  %s\n%s", Usage, HelpAbout().c_str(), FormatGuideLocation().c_str(), HelpDetails);
       return ExitPacked;
     }
-    if (argument == "--version") {
+    if (argument == "--version" || argument == "-V") {
       std::printf("bankpack %s\n", DRILLRUN_VERSION);
       return ExitPacked;
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -65,11 +66,21 @@ TEST_F(BankpackCommand, HelpNamesTheModesTheLevelNamesAndExitCodes) {
 
 TEST_F(BankpackCommand, HelpNamesFormatGuideAndVersionIsTheProjectVersion) {
   // From the build tree no installed guide stands beside the program.
-  EXPECT_NE(Run("--help").out.find("  data/FORMAT.md in the source; installed, share/doc/drillrun/FORMAT.md\n"),
+  EXPECT_NE(Run("--help").out.find("  data/FORMAT.md in the source; installed, share/drillrun/sources/FORMAT.md\n"),
             std::string::npos);
   const CommandResult result = Run("--version");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "bankpack " DRILLRUN_VERSION "\n");
+}
+
+TEST_F(BankpackCommand, ShortFormsAnswerAsTheLongOnes) {
+  for (const auto& [shortForm, longForm] : {std::pair{"-h", "--help"}, std::pair{"-V", "--version"}}) {
+    const CommandResult shortResult = Run(shortForm);
+    EXPECT_EQ(shortResult.exitCode, ExitPacked) << shortForm;
+    EXPECT_EQ(shortResult.err, "") << shortForm;
+    EXPECT_NE(shortResult.out, "") << shortForm;
+    EXPECT_EQ(shortResult.out, Run(longForm).out) << shortForm;
+  }
 }
 
 TEST_F(BankpackCommand, UsageErrorsExitWithTwo) {
@@ -84,6 +95,7 @@ TEST_F(BankpackCommand, UsageErrorsExitWithTwo) {
       {"--out x" + four + " e.txt", "four source files are needed, one per level, or one folder; 5 given"},
       {"--out x --out y" + four, "--out is given twice"},
       {"--verbose --out x" + four, "unknown option --verbose"},
+      {"-v --out x" + four, "unknown option -v"},
       {"--out x tri.txt 01-tri.txt med.txt har.txt", "\"tri.txt\" and \"01-tri.txt\" both name level 1 (tri)"},
       {"--check --out x" + four, "--check writes nothing; leave out --out"},
       {"--report" + four, "no output directory (--out DIR), and no --check"},
