@@ -75,7 +75,7 @@ expect_file -rwxr-xr-x /usr/bin/bankpack
 for name in decodesq DODUVID.hft DODUVID.hfe DODUVID.hfm DODUVID.hfh; do
   expect_file -rw-r--r-- "/usr/share/drillrun/$name"
 done
-for name in FORMAT.md tri.txt eas.txt med.txt har.txt; do
+for name in FORMAT.md RESULTS.md tri.txt eas.txt med.txt har.txt; do
   expect_file -rw-r--r-- "/usr/share/drillrun/sources/$name"
 done
 expect_file -rw-r--r-- /usr/share/man/man6/drillrun.6.gz
