@@ -174,7 +174,11 @@ std::string QuestionsCsv(const ResultsTally& tally, const ResultsBank* bank) {
                              "wrong2", "none", "hint", "median_seconds", "flags"});
   for (const auto& [key, figures] : tally.questions) {
     const QuestionPlace* place = PlaceOf(bank, key);
-    const auto times = [&](Chosen chosen) { return std::to_string(figures.chosen[static_cast<int>(chosen)]); };
+    // The counts by name, not through a capture of the binding, which not every compiler takes.
+    const auto& chosenCounts = figures.chosen;
+    const auto times = [&chosenCounts](Chosen chosen) {
+      return std::to_string(chosenCounts[static_cast<int>(chosen)]);
+    };
     csv += CsvLine({std::to_string(key.level), std::to_string(key.number), place ? place->file : "",
                     place ? std::to_string(place->line) : "", place ? OneLineText(*place) : "",
                     std::to_string(figures.asked), times(Chosen::Right), PercentFigure(figures.Right(), figures.asked),
