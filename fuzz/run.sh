@@ -10,7 +10,7 @@ kept=$(cd "$(dirname "$0")" && pwd)/corpus
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 status=0
-for target in decode_table question_files decode_line packer unpack drill; do
+for target in decode_table question_files decode_line packer unpack drill terminal_frames; do
   work=$build/fuzz/work/$target
   rm -rf "$work/artifacts"
   mkdir -p "$work/corpus" "$work/artifacts"

@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <array>
 #include <random>
 
 #include "console/platform.h"
@@ -46,6 +47,18 @@ void ResetScreenMode() { screen.Reset(); }
 std::uint8_t ReadScreenChar(int column, int row) {
   if (column < 1 || column > Screen::Columns || row < 1 || row > Screen::Rows) return ' ';
   return screen.At(column, row).code;
+}
+
+std::vector<GlyphStandIn> GlyphsShownAsOthers(std::string_view codes) {
+  std::array<bool, 256> present{};
+  for (char c : codes) present[static_cast<std::uint8_t>(c)] = true;
+  std::vector<GlyphStandIn> standIns;
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    const std::uint8_t shownAs = platform->ShownAs(byte);
+    if (present[byte] && shownAs != byte) standIns.push_back({byte, shownAs});
+  }
+  return standIns;
 }
 
 bool KeyWaiting() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/text_length.h"
 
@@ -32,6 +34,17 @@ void DeleteLine();
 void ShowNow();
 void ResetScreenMode();
 std::uint8_t ReadScreenChar(int column, int row);
+
+// ---- glyphs
+// A code whose glyph the terminal cannot show, and the code whose glyph it
+// shows in its place.
+struct GlyphStandIn {
+  std::uint8_t code;
+  std::uint8_t shownAs;
+  bool operator==(const GlyphStandIn&) const = default;
+};
+// Each code of the text that the terminal shows as another, once, in code order.
+std::vector<GlyphStandIn> GlyphsShownAsOthers(std::string_view codes);
 
 // ---- keyboard
 bool KeyWaiting();

@@ -7,7 +7,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -50,10 +49,10 @@ void RequireTerminal() {
   }
 }
 
-bool UseLocaleCharacters() {
+std::string UseLocaleCharacters() {
   // The character type only: number formatting stays in the C locale.
   std::setlocale(LC_CTYPE, "");
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  return nl_langinfo(CODESET);
 }
 
 struct screen* StartCurses() {

@@ -7,12 +7,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "console/cp437_glyphs.h"
-#include "console/utf8.h"
 
 namespace {
 
@@ -59,9 +58,39 @@ std::optional<std::string> Counted(const Formatted& formatted, int count) {
   return formatted[count];
 }
 
+// Whether the control holds a select-graphic-rendition reset (ESC [ m, or
+// a parameter 0 among others): sent for a colour, it turns bold, blink
+// and the other colour off too. Colour numbers (38;5;n) are no reset.
+bool ResetsModes(std::string_view control) {
+  for (std::size_t at = control.find("\033["); at != std::string_view::npos; at = control.find("\033[", at + 1)) {
+    const std::size_t end = control.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string_view::npos || control[end] != 'm') continue;
+    std::string_view parameters = control.substr(at + 2, end - at - 2);
+    int skip = 0;  // the numbers of a colour still to come
+    for (;;) {
+      const std::size_t semicolon = parameters.find(';');
+      const std::string_view parameter = parameters.substr(0, semicolon);
+      if (skip > 0) {
+        --skip;
+      } else if (parameter == "38" || parameter == "48") {
+        skip = parameters.substr(parameter.size()).starts_with(";2") ? 4 : 2;
+      } else if (parameter.find_first_not_of('0') == std::string_view::npos) {
+        return true;
+      }
+      if (semicolon == std::string_view::npos) break;
+      parameters.remove_prefix(semicolon + 1);
+    }
+  }
+  return false;
+}
+
+bool AnyResetsModes(const std::vector<std::string>& controls) {
+  return std::any_of(controls.begin(), controls.end(), [](const std::string& c) { return ResetsModes(c); });
+}
+
 }  // namespace
 
-FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf& lookOf)
+FrameBuilder::FrameBuilder(TerminalControls controls, const TerminalGlyphs& glyphs, const LookOf& lookOf)
     : controls_(std::move(controls)),
       rightBy_(FormatEach(controls_.cursorRightBy, Screen::Columns)),
       leftBy_(FormatEach(controls_.cursorLeftBy, Screen::Columns)),
@@ -69,7 +98,13 @@ FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf
       upBy_(FormatEach(controls_.cursorUpBy, Screen::Rows)),
       scrollBy_(FormatEach(controls_.scrollUpBy, Screen::Rows)),
       textColours_(FormatEach(controls_.textColour, 255)),
-      backgroundColours_(FormatEach(controls_.backgroundColour, 255)) {
+      backgroundColours_(FormatEach(controls_.backgroundColour, 255)),
+      defaultColoursReset_(ResetsModes(controls_.defaultColours)),
+      textColourResets_(AnyResetsModes(textColours_)),
+      backgroundColourResets_(AnyResetsModes(backgroundColours_)),
+      insertOne_(!controls_.insertCharacter.empty() ? controls_.insertCharacter
+                                                    : WithParameters(controls_.insertCharacters, 1).value_or("")),
+      glyphs_(glyphs) {
   for (int row = 1; row <= Screen::Rows; ++row) {
     for (int column = 1; column <= Screen::Columns; ++column) {
       addresses_[Index(column, row)] = WithParameters(controls_.cursorAddress, row - 1, column - 1).value_or("");
@@ -78,13 +113,14 @@ FrameBuilder::FrameBuilder(TerminalControls controls, bool unicode, const LookOf
   // The standard reset (SGR 0) clears the colours as well; any other may not.
   plainResetsColours_ = controls_.plain.find("\033[m") != std::string::npos ||
                         controls_.plain.find("\033[0m") != std::string::npos;
+  usesAlternate_ = !controls_.alternateCharacters.empty() && !controls_.normalCharacters.empty() &&
+                   std::ranges::any_of(glyphs_, [](const TerminalGlyph& glyph) { return glyph.alternate; });
+  plainEndsAlternate_ = controls_.plain.find(controls_.normalCharacters) != std::string::npos;
   for (int code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
-    glyphBytes_[byte] = unicode ? EncodeUtf8(Cp437Glyph(byte)) : std::string(1, Cp437AsciiGlyph(byte));
-  }
-  for (int code = 0; code < 256; ++code) {
-    const auto byte = static_cast<std::uint8_t>(code);
-    const auto same = [&](int other) { return glyphBytes_[other] == glyphBytes_[byte]; };
+    const auto same = [&](int other) {
+      return glyphs_[other].bytes == glyphs_[byte].bytes && glyphs_[other].alternate == glyphs_[byte].alternate;
+    };
     // The first code that looks the same (a plain loop: clang cannot take
     // this standard library's iota_view).
     int first = 0;
@@ -115,7 +151,11 @@ void FrameBuilder::Forget() {
 }
 
 std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, TerminalSize size) {
+  // A bottom-right cell the terminal could not be given is carried up by a
+  // scroll into a row the model did not change there: that row is painted too.
+  const bool lastCellLeft = known_ && !LooksAlike(state_.cells[Cells - 1], target_[Cells - 1]);
   TakeModel(screen, scrolls);
+  if (lastCellLeft && scrolls > 0 && scrolls < Screen::Rows) changedRows_[Screen::Rows - 1 - scrolls] = true;
   const Picture& target = target_;
   const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::Columns);
   const int cursorRow = std::clamp(screen.CursorRow(), 1, Screen::Rows);
@@ -125,6 +165,7 @@ std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, Te
     state_ = State{};
     std::ranges::fill(state_.cells, Shown{Blank, UnknownLook});
     out += SetLook(state_, TerminalLook{});
+    if (usesAlternate_) out += controls_.enableAlternate;
     if (!controls_.clearScreen.empty()) {
       out += controls_.clearScreen;
       std::ranges::fill(state_.cells, Shown{Blank, TerminalLook{}});
@@ -150,7 +191,11 @@ std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, Te
   return out + *frame + Bells(bells);
 }
 
-std::string FrameBuilder::Plain() { return SetLook(state_, TerminalLook{}); }
+std::string FrameBuilder::Plain() {
+  std::string out = SetLook(state_, TerminalLook{});
+  out += CharacterSet(state_, false);
+  return out;
+}
 
 std::string FrameBuilder::Bells(int bells) const {
   std::string out;
@@ -200,7 +245,8 @@ FrameBuilder::Shown FrameBuilder::Show(const Cell& cell) const {
 std::optional<std::string> FrameBuilder::Paint(State& state, const Picture& target, int cursorColumn,
                                                int cursorRow, TerminalSize size, bool onlyChangedRows,
                                                std::size_t shorterThan) const {
-  // Such a terminal would scroll on writing the last cell: that one cell is left as it is.
+  // Such a terminal would scroll on writing the last cell: that one cell
+  // is inserted where the terminal can insert, else left as it is.
   const bool lastCellScrolls =
       controls_.lastCellScrolls && size.columns == Screen::Columns && size.rows == Screen::Rows;
   std::string out;
@@ -209,9 +255,13 @@ std::optional<std::string> FrameBuilder::Paint(State& state, const Picture& targ
     for (int column = 1; column <= Screen::Columns; ++column) {
       const int index = Index(column, row);
       if (state.cells[index] == target[index] || LooksAlike(state.cells[index], target[index])) continue;
-      if (lastCellScrolls && index == Cells - 1) continue;
-      out += MoveTo(state, target, column, row);
-      Write(state, target[index], out);
+      if (lastCellScrolls && index == Cells - 1) {
+        if (!CanInsert()) continue;
+        WriteLastCellByInserting(state, target, out);
+      } else {
+        out += MoveTo(state, target, column, row);
+        Write(state, target[index], out);
+      }
       if (out.size() >= shorterThan) return std::nullopt;
     }
   }
@@ -262,30 +312,68 @@ TerminalLook FrameBuilder::LookToWrite(const Shown& cell, const std::optional<Te
 std::string FrameBuilder::SetLook(State& state, const TerminalLook& look) const {
   if (state.look == look) return "";
   // From plain modes...
-  std::string fromPlain = controls_.plain;
-  if (!plainResetsColours_) fromPlain += controls_.defaultColours;
-  if (look.bold) fromPlain += controls_.bold;
-  if (look.blink) fromPlain += controls_.blink;
-  if (look.text >= 0) fromPlain += Counted(textColours_, look.text).value_or("");
-  if (look.background >= 0) fromPlain += Counted(backgroundColours_, look.background).value_or("");
-  std::optional<std::string> best = std::move(fromPlain);
+  Sending fromPlain{controls_.plain, TerminalLook{}, true};
+  if (!plainResetsColours_) SendDefaultColours(fromPlain);
+  SendModes(fromPlain, look);
+  SendColours(fromPlain, look);
+  Sending best = std::move(fromPlain);
   // ...or from the modes set now, where only sgr0 turns bold and blink off.
   if (state.look && !(state.look->bold && !look.bold) && !(state.look->blink && !look.blink)) {
-    TerminalLook from = *state.look;
-    std::string change;
-    if (look.bold && !from.bold) change += controls_.bold;
-    if (look.blink && !from.blink) change += controls_.blink;
-    const bool toDefault = (look.text < 0 && from.text >= 0) || (look.background < 0 && from.background >= 0);
-    if (toDefault) {
-      change += controls_.defaultColours;
-      from.text = from.background = -1;
-    }
-    if (look.text != from.text) change += Counted(textColours_, look.text).value_or("");
-    if (look.background != from.background) change += Counted(backgroundColours_, look.background).value_or("");
-    if (!toDefault || !controls_.defaultColours.empty()) KeepShorter(best, std::move(change));
+    Sending change{"", *state.look, false};
+    SendModes(change, look);
+    SendColours(change, look);
+    if (change.look == look && change.bytes.size() < best.bytes.size()) best = std::move(change);
   }
-  state.look = look;
-  return *best;
+  state.look = best.look;
+  if (best.fromPlain) {
+    // sgr0 may leave the alternate characters on unless it holds rmacs.
+    if (plainEndsAlternate_) state.alternate = false;
+    if (state.alternate != false) state.alternate.reset();
+  }
+  return std::move(best.bytes);
+}
+
+std::string FrameBuilder::CharacterSet(State& state, bool alternate) const {
+  if (!usesAlternate_ || state.alternate == alternate) return "";
+  state.alternate = alternate;
+  return alternate ? controls_.alternateCharacters : controls_.normalCharacters;
+}
+
+void FrameBuilder::SendModes(Sending& sending, const TerminalLook& look) const {
+  if (look.bold && !sending.look.bold) {
+    sending.bytes += controls_.bold;
+    sending.look.bold = true;
+  }
+  if (look.blink && !sending.look.blink) {
+    sending.bytes += controls_.blink;
+    sending.look.blink = true;
+  }
+}
+
+void FrameBuilder::SendColours(Sending& sending, const TerminalLook& look) const {
+  TerminalLook& shown = sending.look;
+  if ((look.text < 0 && shown.text >= 0) || (look.background < 0 && shown.background >= 0)) {
+    SendDefaultColours(sending);
+  }
+  if (look.text != shown.text) {
+    sending.bytes += Counted(textColours_, look.text).value_or("");
+    if (textColourResets_) shown = TerminalLook{};
+    shown.text = look.text;
+  }
+  if (look.background != shown.background) {
+    sending.bytes += Counted(backgroundColours_, look.background).value_or("");
+    if (backgroundColourResets_) shown = TerminalLook{};
+    shown.background = look.background;
+  }
+  // What a colour control turned off goes out again after it.
+  SendModes(sending, look);
+}
+
+void FrameBuilder::SendDefaultColours(Sending& sending) const {
+  if (controls_.defaultColours.empty()) return;
+  sending.bytes += controls_.defaultColours;
+  if (defaultColoursReset_) sending.look = TerminalLook{};
+  sending.look.text = sending.look.background = -1;
 }
 
 std::string FrameBuilder::MoveTo(State& state, const Picture& target, int column, int row) const {
@@ -344,14 +432,41 @@ std::optional<std::string> FrameBuilder::Rewritten(const State& state, const Pic
     if (!LooksAlike(state.cells[Index(column, row)], wanted) || !LooksAlike(Shown{wanted.glyph, *state.look}, wanted)) {
       return std::nullopt;
     }
-    out += glyphBytes_[wanted.glyph];
+    if (usesAlternate_ && state.alternate != glyphs_[wanted.glyph].alternate) return std::nullopt;
+    out += glyphs_[wanted.glyph].bytes;
   }
   return out;
 }
 
+bool FrameBuilder::CanInsert() const {
+  return (!controls_.insertMode.empty() && !controls_.endInsertMode.empty()) || !insertOne_.empty();
+}
+
+void FrameBuilder::WriteLastCellByInserting(State& state, const Picture& target, std::string& out) const {
+  // The last cell's glyph written in the cell before it, then that cell's
+  // own glyph inserted in front, which pushes the first into the corner.
+  const Shown corner = target[Cells - 1];
+  const Shown before = target[Cells - 2];
+  out += MoveTo(state, target, Screen::Columns - 1, Screen::Rows);
+  Write(state, corner, out);
+  out += MoveTo(state, target, Screen::Columns - 1, Screen::Rows);
+  out += SetLook(state, LookToWrite(before, state.look));
+  out += CharacterSet(state, glyphs_[before.glyph].alternate);
+  if (!controls_.insertMode.empty() && !controls_.endInsertMode.empty()) {
+    out += controls_.insertMode + glyphs_[before.glyph].bytes + controls_.endInsertMode;
+  } else {
+    out += insertOne_ + glyphs_[before.glyph].bytes;
+  }
+  state.cells[Cells - 1] = state.cells[Cells - 2];
+  state.cells[Cells - 2] = Shown{before.glyph, *state.look};
+  // Terminals differ on the cursor after an insert at the margin.
+  state.column = state.row = 0;
+}
+
 void FrameBuilder::Write(State& state, const Shown& cell, std::string& out) const {
   out += SetLook(state, LookToWrite(cell, state.look));
-  out += glyphBytes_[cell.glyph];
+  out += CharacterSet(state, glyphs_[cell.glyph].alternate);
+  out += glyphs_[cell.glyph].bytes;
   state.cells[Index(state.column, state.row)] = Shown{cell.glyph, *state.look};
   if (state.column < Screen::Columns) {
     ++state.column;

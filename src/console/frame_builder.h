@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/screen.h"
+#include "console/terminal_glyphs.h"
 
 // How a cell's colours show on the terminal: terminal colour numbers
 // (-1 = the terminal's own default) and the bold and blink modes.
@@ -41,22 +42,28 @@ struct TerminalControls {
   std::string textColour, backgroundColour;  // setaf, setab
   std::string bold, blink;
   std::string ringBell;                 // bel, else flash
+  std::string insertMode, endInsertMode;  // smir, rmir
+  std::string insertCharacter, insertCharacters;  // ich1, ich
+  std::string alternateCharacters, normalCharacters;  // smacs, rmacs
+  std::string enableAlternate;          // enacs
   bool erasesInBackground = false;      // bce: a scroll's new line takes the current background
   bool lastCellScrolls = false;         // am without xenl: writing the bottom-right cell scrolls
+  bool alternateScreen = false;         // smcup and rmcup: the frames go to a screen of their own
 };
 
 struct TerminalSize {
   int columns;
   int rows;
+  bool operator==(const TerminalSize&) const = default;
 };
 
 class FrameBuilder {
  public:
   using LookOf = std::function<TerminalLook(const Attribute&)>;
 
-  // unicode: glyphs in UTF-8, else their ASCII stand-ins. lookOf maps the
-  // model's colours to the terminal's; it is asked once for each attribute.
-  FrameBuilder(TerminalControls controls, bool unicode, const LookOf& lookOf);
+  // glyphs: what each code is sent as. lookOf maps the model's colours to
+  // the terminal's; it is asked once for each attribute.
+  FrameBuilder(TerminalControls controls, const TerminalGlyphs& glyphs, const LookOf& lookOf);
 
   // The terminal's screen, cursor and modes are not known (at the start,
   // after another writer, after a stop): the next frame repaints it all.
@@ -69,7 +76,8 @@ class FrameBuilder {
   // The screen as lines of text in its colours, for the terminal's normal
   // screen once the program has gone, which is in plain modes: no cursor
   // moves, each line back to plain before its end, and only the rows and
-  // cells that show something.
+  // cells that show something. Without an alternate screen the frames were
+  // drawn on the normal one, which is cleared first.
   std::string LastScreen(const Screen& screen) const;
 
  private:
@@ -89,6 +97,7 @@ class FrameBuilder {
     int column = 0;  // the cursor, 1-based; 0 = not known
     int row = 0;
     std::optional<TerminalLook> look;  // the modes last set; none = not known
+    std::optional<bool> alternate;     // the alternate characters are on; none = not known
   };
 
   static constexpr int Index(int column, int row) { return (row - 1) * Screen::Columns + column - 1; }
@@ -109,6 +118,19 @@ class FrameBuilder {
   // The modes a cell can be written in from these: a blank needs only its background.
   TerminalLook LookToWrite(const Shown& cell, const std::optional<TerminalLook>& current) const;
   std::string SetLook(State& state, const TerminalLook& look) const;
+  // Controls on their way out, and the look the terminal shows after them.
+  struct Sending {
+    std::string bytes;
+    TerminalLook look;
+    bool fromPlain;  // sgr0 first
+  };
+  // Each control sent is applied to the look as far as it reaches: a colour
+  // control that resets the modes takes bold and blink with it.
+  void SendModes(Sending& sending, const TerminalLook& look) const;
+  void SendColours(Sending& sending, const TerminalLook& look) const;
+  void SendDefaultColours(Sending& sending) const;
+  // The switch to the alternate characters or back, where it is needed.
+  std::string CharacterSet(State& state, bool alternate) const;
   std::string MoveTo(State& state, const Picture& target, int column, int row) const;
   std::optional<std::string> Vertical(int from, int to) const;
   std::optional<std::string> Horizontal(const State& state, const Picture& target, int from, int to,
@@ -117,6 +139,9 @@ class FrameBuilder {
   std::optional<std::string> Rewritten(const State& state, const Picture& target, int from, int to,
                                        int row) const;
   void Write(State& state, const Shown& cell, std::string& out) const;
+  // The bottom-right cell on a terminal that scrolls when it is written.
+  bool CanInsert() const;
+  void WriteLastCellByInserting(State& state, const Picture& target, std::string& out) const;
 
   TerminalControls controls_;
   // The controls with a count, for each count a frame can need: "" where the terminal lacks one.
@@ -124,7 +149,13 @@ class FrameBuilder {
   std::vector<std::string> rightBy_, leftBy_, downBy_, upBy_, scrollBy_;
   std::vector<std::string> textColours_, backgroundColours_;
   bool plainResetsColours_;                 // sgr0 is the standard reset, which clears the colours too
-  std::array<std::string, 256> glyphBytes_;   // what each code sends
+  bool defaultColoursReset_;                // op, setaf, setab reset the modes as well (op is ESC [ m, say)
+  bool textColourResets_;
+  bool backgroundColourResets_;
+  std::string insertOne_;                   // ich1, else ich with 1; "" where the terminal has neither
+  TerminalGlyphs glyphs_;                   // what each code sends
+  bool usesAlternate_;                      // some glyph goes out in the alternate characters
+  bool plainEndsAlternate_;                 // sgr0 holds rmacs
   std::array<std::uint8_t, 256> sameGlyph_;   // the lowest code that sends the same
   // The look of every attribute: by blink, text colour (16 = start-up), background (8 = start-up).
   std::array<std::array<std::array<TerminalLook, 9>, 17>, 2> looks_;

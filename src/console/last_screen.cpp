@@ -27,9 +27,12 @@ std::string FrameBuilder::LastScreen(const Screen& screen) const {
     if (hasText(picture[index])) lastRow = std::max(lastRow, index / Screen::Columns + 1);
   }
 
-  std::string out;
+  // The frames' screen, with the cursor where curses left it at the
+  // bottom, would scroll up under the lines and show twice.
+  std::string out = controls_.alternateScreen ? "" : controls_.clearScreen;
   State state;
   state.look = TerminalLook{};
+  state.alternate = false;
   for (int row = 1; row <= lastRow; ++row) {
     int lastColumn = 0;
     for (int column = 1; column <= Screen::Columns; ++column) {
@@ -40,6 +43,7 @@ std::string FrameBuilder::LastScreen(const Screen& screen) const {
     for (int column = 1; column <= lastColumn; ++column) Write(state, picture[Index(column, row)], out);
     // Back to plain before the line end, so no colour runs into the next line.
     out += SetLook(state, TerminalLook{});
+    out += CharacterSet(state, false);
     out += '\n';
   }
   return out;

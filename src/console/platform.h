@@ -23,6 +23,9 @@ class Platform {
   // Present, and out to the terminal at once: for a screen that must be seen
   // while the program works on without waiting (the loading progress).
   virtual void ShowNow(Screen& screen) { Present(screen); }
+  // The code whose glyph the terminal shows in this one's place: the code
+  // itself where it shows its own glyph.
+  virtual std::uint8_t ShownAs(std::uint8_t code) { return code; }
   // True when a key code is waiting; never blocks.
   virtual bool KeyWaiting() = 0;
   // One key code, waiting if none is there. An extended key arrives as 0

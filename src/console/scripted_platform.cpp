@@ -24,6 +24,11 @@ std::size_t ScriptedPlatform::KeysLeft() const {
       std::count_if(keys_.begin(), keys_.end(), [](int entry) { return entry >= 0; }));
 }
 
+std::uint8_t ScriptedPlatform::ShownAs(std::uint8_t code) {
+  const auto shown = shownAs_.find(code);
+  return shown == shownAs_.end() ? code : shown->second;
+}
+
 void ScriptedPlatform::Present(Screen& screen) { bells_ += screen.TakeBells(); }
 
 bool ScriptedPlatform::KeyWaiting() {

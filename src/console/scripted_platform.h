@@ -43,6 +43,11 @@ class ScriptedPlatform : public Platform {
   // What a file held in memory holds now; nothing when none is held at the path.
   std::optional<std::string> FileHeld(const std::string& path) const;
 
+  // The terminal this platform stands for shows the glyph of `shownAs` in
+  // place of `code`'s; every other glyph as itself.
+  void ShowAs(std::uint8_t code, std::uint8_t shownAs) { shownAs_[code] = shownAs; }
+  std::uint8_t ShownAs(std::uint8_t code) override;
+
   void Present(Screen& screen) override;
   bool KeyWaiting() override;
   std::uint8_t ReadKey() override;
@@ -74,5 +79,6 @@ class ScriptedPlatform : public Platform {
   std::uint64_t virtualMillis_ = 0;
   std::uint64_t seedCalls_ = 0;
   int bells_ = 0;
+  std::map<std::uint8_t, std::uint8_t> shownAs_;  // by code, where it is not itself
   std::map<std::string, std::string> files_;  // by path
 };

@@ -13,9 +13,17 @@ bool Has(const char* capability) {
   return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
 
-// A terminfo string as the frames use it. Padding only delays terminals on
-// slow lines, so it is left out.
-std::string Control(const char* name) {
+std::string* tputsOutput = nullptr;  // where CollectByte keeps what tputs writes
+
+int CollectByte(int byte) {
+  tputsOutput->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+}  // namespace
+
+// Padding only delays terminals on slow lines, so it is left out.
+std::string ControlNamed(const char* name) {
   const char* value = tigetstr(name);
   if (!Has(value)) return "";
   std::string control;
@@ -29,15 +37,6 @@ std::string Control(const char* name) {
   }
   return control;
 }
-
-std::string* tputsOutput = nullptr;  // where CollectByte keeps what tputs writes
-
-int CollectByte(int byte) {
-  tputsOutput->push_back(static_cast<char>(byte));
-  return byte;
-}
-
-}  // namespace
 
 bool CanAddressCursor() { return Has(cursor_address); }
 
@@ -56,41 +55,56 @@ std::optional<std::string> UnfitNumberedControl() {
   const struct {
     const char* name;
     int numbers;
-  } numbered[] = {{"cup", 2}, {"cuf", 1}, {"cub", 1}, {"cud", 1}, {"cuu", 1}, {"indn", 1}, {"setaf", 1}, {"setab", 1}};
+  } numbered[] = {{"cup", 2},  {"cuf", 1}, {"cub", 1},   {"cud", 1},  {"cuu", 1},
+                  {"indn", 1}, {"ich", 1}, {"setaf", 1}, {"setab", 1}};
   for (const auto& control : numbered) {
-    if (!TakesNumbersOnly(Control(control.name), control.numbers)) return control.name;
+    if (!TakesNumbersOnly(ControlNamed(control.name), control.numbers)) return control.name;
   }
   return std::nullopt;
 }
 
 TerminalControls ReadTerminalControls(bool colours) {
   TerminalControls controls;
-  controls.cursorAddress = Control("cup");
-  controls.cursorRight = Control("cuf1");
-  controls.cursorRightBy = Control("cuf");
-  controls.cursorLeft = Control("cub1");
-  controls.cursorLeftBy = Control("cub");
-  controls.cursorDown = Control("cud1");
-  controls.cursorDownBy = Control("cud");
-  controls.cursorUp = Control("cuu1");
-  controls.cursorUpBy = Control("cuu");
-  controls.carriageReturn = Control("cr");
-  controls.scrollUp = Control("ind");
-  controls.scrollUpBy = Control("indn");
-  controls.clearScreen = Control("clear");
-  controls.plain = Control("sgr0");
+  controls.cursorAddress = ControlNamed("cup");
+  controls.cursorRight = ControlNamed("cuf1");
+  controls.cursorRightBy = ControlNamed("cuf");
+  controls.cursorLeft = ControlNamed("cub1");
+  controls.cursorLeftBy = ControlNamed("cub");
+  controls.cursorDown = ControlNamed("cud1");
+  controls.cursorDownBy = ControlNamed("cud");
+  controls.cursorUp = ControlNamed("cuu1");
+  controls.cursorUpBy = ControlNamed("cuu");
+  controls.carriageReturn = ControlNamed("cr");
+  controls.scrollUp = ControlNamed("ind");
+  controls.scrollUpBy = ControlNamed("indn");
+  controls.clearScreen = ControlNamed("clear");
+  controls.plain = ControlNamed("sgr0");
   if (colours) {
-    controls.defaultColours = Control("op");
-    controls.textColour = Control("setaf");
-    controls.backgroundColour = Control("setab");
+    controls.defaultColours = ControlNamed("op");
+    controls.textColour = ControlNamed("setaf");
+    controls.backgroundColour = ControlNamed("setab");
   }
-  controls.bold = Control("bold");
-  controls.blink = Control("blink");
-  controls.ringBell = Control("bel");
-  if (controls.ringBell.empty()) controls.ringBell = Control("flash");
+  controls.bold = ControlNamed("bold");
+  controls.blink = ControlNamed("blink");
+  controls.insertMode = ControlNamed("smir");
+  controls.endInsertMode = ControlNamed("rmir");
+  controls.insertCharacter = ControlNamed("ich1");
+  controls.insertCharacters = ControlNamed("ich");
+  controls.alternateCharacters = ControlNamed("smacs");
+  controls.normalCharacters = ControlNamed("rmacs");
+  controls.enableAlternate = ControlNamed("enacs");
+  controls.ringBell = ControlNamed("bel");
+  if (controls.ringBell.empty()) controls.ringBell = ControlNamed("flash");
   controls.erasesInBackground = tigetflag("bce") > 0;
   controls.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  controls.alternateScreen = !ControlNamed("smcup").empty() && !ControlNamed("rmcup").empty();
   return controls;
+}
+
+std::string AlternateCharacterPairs() {
+  const char* pairs = tigetstr("acsc");
+  if (!Has(pairs) || ControlNamed("smacs").empty() || ControlNamed("rmacs").empty()) return "";
+  return pairs;
 }
 
 std::string RestoreSequence() {

@@ -8,6 +8,10 @@
 
 #include "console/frame_builder.h"
 
+// A control string of the description by its terminfo name, without
+// padding; empty where the terminal lacks it.
+std::string ControlNamed(const char* name);
+
 // The frames place the cursor by address.
 bool CanAddressCursor();
 
@@ -22,6 +26,10 @@ std::optional<std::string> UnfitNumberedControl();
 // The control strings the frames are made of, without padding; with
 // `colours` false the colour controls are left out.
 TerminalControls ReadTerminalControls(bool colours);
+
+// The description's acsc, pairs of a VT100 alternate character and what
+// this terminal is sent for it; "" where it cannot switch to them.
+std::string AlternateCharacterPairs();
 
 // The bytes that give the terminal back its normal state: attributes,
 // colours, keypad, cursor and the normal screen, with padding as tputs

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/colour_mapping.h"
+#include "console/cp437_glyphs.h"
 #include "console/curses_setup.h"
 #include "console/input_wait.h"
 #include "console/key_decoding.h"
@@ -27,7 +28,7 @@ constexpr int InputSliceMilliseconds = 100;
 
 TerminalPlatform::TerminalPlatform() {
   RequireTerminal();
-  const bool unicode = UseLocaleCharacters();
+  const std::string codeset = UseLocaleCharacters();
   // Ours before curses starts, so curses leaves these signals to us.
   TakeOverTerminalSignals();
   terminal_ = StartCurses();
@@ -36,7 +37,8 @@ TerminalPlatform::TerminalPlatform() {
   prctl(PR_SET_TIMERSLACK, 1UL);
   const ColourAbilities colours = StartColours();
   KeepRestoreSequence(RestoreSequence());
-  frames_.emplace(ReadTerminalControls(colours.colours > 0), unicode,
+  glyphs_ = GlyphsFor(codeset, AlternateCharacterPairs());
+  frames_.emplace(ReadTerminalControls(colours.colours > 0), glyphs_,
                   [colours](const Attribute& attribute) { return TerminalLookOf(attribute, colours); });
   // Curses takes the terminal now, so a key read later finds nothing of its
   // own to refresh over the frames.
@@ -51,6 +53,12 @@ TerminalPlatform::~TerminalPlatform() {
   // The DOS console kept the program's last screen: show it in the normal terminal.
   WriteToTerminal(frames_->LastScreen(shown_));
   delscreen(terminal_);
+}
+
+std::uint8_t TerminalPlatform::ShownAs(std::uint8_t code) {
+  const char32_t shows = glyphs_[code].shows;
+  if (shows == Cp437Glyph(code)) return code;
+  return Cp437ByteForGlyph(shows).value_or(' ');
 }
 
 void TerminalPlatform::Present(Screen& screen) {
@@ -164,15 +172,27 @@ void TerminalPlatform::HandleResize() {
 
 void TerminalPlatform::WaitUntilLargeEnough() {
   if (HoldsScreen(TerminalSizeNow())) return;
+  std::optional<TerminalSize> requestFor;  // the size the request on the screen was drawn for
   do {
-    HandToCurses();
-    ShowEnlargeRequest(TerminalSizeNow());
+    const TerminalSize size = TerminalSizeNow();
+    if (size != requestFor) {
+      ShowEnlargeRequest(size);
+      requestFor = size;
+    }
     ResumeIfSuspended();
     // Keys typed now are dropped: they would answer a screen the student cannot see.
     ReadKeyboard(InputSliceMilliseconds);
   } while (!HoldsScreen(TerminalSizeNow()));
   // The request goes, and the next frame repaints everything.
   ClearCursesScreen();
+}
+
+void TerminalPlatform::ShowEnlargeRequest(TerminalSize size) {
+  HandToCurses();
+  // Curses settles its picture of the resized screen first (clearing it),
+  // so that its next key read finds nothing to refresh over the request.
+  ClearCursesScreen();
+  WriteToTerminal(EnlargeRequest(size, ControlNamed("cup")));
 }
 
 void TerminalPlatform::ResumeIfSuspended() {

@@ -3,9 +3,10 @@
 // ncursesw, which also sets the terminal up, and gives the terminal back in
 // its normal state on every way out. This class is the glue; each job has
 // its own file: curses_setup, terminal_signals, terminal_capabilities,
-// colour_mapping, terminal_keyboard, key_buffer, terminal_size, the frame
-// builder (last_screen for the screen left after the run), and
-// terminal_writer, through which every frame goes out.
+// colour_mapping, terminal_glyphs (what each glyph is sent as in the
+// locale), terminal_keyboard, key_buffer, terminal_size, the frame builder
+// (last_screen for the screen left after the run), and terminal_writer,
+// through which every frame goes out.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "console/key_buffer.h"
 #include "console/platform.h"
 #include "console/screen.h"
+#include "console/terminal_glyphs.h"
 
 class TerminalPlatform : public Platform {
  public:
@@ -27,6 +29,7 @@ class TerminalPlatform : public Platform {
   TerminalPlatform(const TerminalPlatform&) = delete;
   TerminalPlatform& operator=(const TerminalPlatform&) = delete;
 
+  std::uint8_t ShownAs(std::uint8_t code) override;
   void Present(Screen& screen) override;
   void ShowNow(Screen& screen) override;
   bool KeyWaiting() override;
@@ -53,12 +56,15 @@ class TerminalPlatform : public Platform {
   bool TakeInput(int timeoutMilliseconds);
   // After a resize: wait for room if need be, then repaint from the model.
   void HandleResize();
-  // Shows the enlarge request until the terminal holds 80 x 25.
+  // Shows the enlarge request until the terminal holds 80 x 25: drawn once,
+  // and again only when the size changes.
   void WaitUntilLargeEnough();
+  void ShowEnlargeRequest(TerminalSize size);
   // Back from Ctrl-Z: take the terminal again and repaint.
   void ResumeIfSuspended();
 
   struct screen* terminal_ = nullptr;        // the curses screen on stdout
+  TerminalGlyphs glyphs_;                    // what each code is sent as, and what it then shows
   Screen shown_;                             // the model as last presented: the staged frame
   std::optional<FrameBuilder> frames_;       // what the terminal shows, and the bytes of the next frame
   KeyBuffer keys_;                           // DOS key codes read but not yet taken

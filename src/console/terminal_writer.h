@@ -1,6 +1,7 @@
 // The program's one writer to the terminal: the frames with their bells,
-// the last screen and the restore sequence all go out through here; only
-// what curses draws itself (its set-up, the enlarge request) does not.
+// the enlarge request, the last screen and the restore sequence all go out
+// through here; only curses' own output does not: its set-up and leaving,
+// and the clear it makes of its own screen after a resize or a stop.
 #pragma once
 
 #include <cstddef>

@@ -15,6 +15,7 @@
 #include "settings/secret_words.h"
 #include "shell/bank_loading.h"
 #include "shell/format_menu.h"
+#include "shell/glyph_notice.h"
 #include "shell/title_screens.h"
 
 void SetStartValues() {
@@ -66,6 +67,7 @@ void StartUp() {
   ClearQuestionFlags();
   DrillState.currentLevel = 1;
   PausePrompt();
+  TellOfGlyphsShownAsOthers();
   TestIntegrityCheck();
 }
 

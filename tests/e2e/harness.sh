@@ -19,8 +19,10 @@
 #   expect_exit_status N      waits for the end and checks the status
 #   expect_terminal_restored  after the end: modes, cursor, screen, colours
 #   pass_start_up_screens     Enter at the three start-up pauses, up to the menu
+#   pass_start_up_pauses      the same, but only up to the last pause's Enter
 #   row_text ROW              column_of ROW TEXT (where TEXT starts, empty when absent)
 #   resize_window COLS ROWS   pane_flag NAME   program_pid   e2e_fail MESSAGE
+#   record_output FILE        from now on every byte the program writes, appended to FILE
 #
 # Every wait gives up after E2E_TIMEOUT seconds with a dump of the pane.
 
@@ -164,6 +166,8 @@ pane_flag() { e2e_tmux display-message -p -t "$E2E_TARGET" "#{$1}"; }
 
 resize_window() { e2e_tmux resize-window -t drill:0 -x "$1" -y "$2"; }
 
+record_output() { e2e_tmux pipe-pane -o -t "$E2E_TARGET" "cat >> $(e2e_quote "$1")"; }
+
 # Runs a check command again and again until it succeeds or the time is up.
 e2e_poll() {
   local deadline=$((SECONDS + E2E_TIMEOUT))
@@ -278,12 +282,15 @@ E2E_PAUSE="Please press any key to continue:"
 E2E_MENU_PROMPT="Please enter your choice: (S, C, M, A, B, R or H)"
 
 # The title, release and instruction screens, each left with Enter, up to the menu.
-pass_start_up_screens() {
+pass_start_up_pauses() {
   local screen
   for screen in "Zezurev Izararovovur" "BRIXO Drill: Zoredad Ada" "Good Luck! and have fun."; do
     wait_for_text "$screen"
     wait_for_text "$E2E_PAUSE"
     send_keys Enter
   done
+}
+pass_start_up_screens() {
+  pass_start_up_pauses
   wait_for_text "$E2E_MENU_PROMPT"
 }

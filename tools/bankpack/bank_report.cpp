@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "bank/bank_format.h"
+#include "bankpack/bank_characters.h"
 #include "bankpack/bank_text.h"
 #include "bankpack/screen_fit.h"
 
@@ -199,6 +200,7 @@ std::array<LevelReport, LevelCount> ReportOn(const std::array<SourceFile, LevelC
     out.questions = static_cast<int>(levels[level].size());
     out.withScreenFitWarnings = ScreenFitWarnings(out.file, levels[level]);
     out.figures = FiguresOf(levels[level]);
+    out.beyondAscii = CharactersBeyondAscii(levels[level]);
     FindAnswerForms(out, levels[level]);
   }
   FindNearDuplicates(report, levels);
@@ -221,6 +223,7 @@ std::string ReportText(const std::array<LevelReport, LevelCount>& report) {
     text += "  right answer the middle number: " + Figure(f.middleNumber) + "; chance is 33 %\n";
     text += "  hints that hold the right answer: " + std::to_string(r.hintsGivingAnswer) + "\n";
     text += "  near-duplicate questions: " + std::to_string(r.nearDuplicates) + "\n";
+    text += "  characters beyond ASCII: " + (r.beyondAscii.empty() ? "none" : r.beyondAscii) + "\n";
     for (const Diagnostic& finding : r.findings) text += "  " + FormatFault(finding) + "\n";
   }
   return text;

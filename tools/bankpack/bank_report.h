@@ -46,6 +46,7 @@ struct LevelReport {
   LevelFigures figures;
   int hintsGivingAnswer = 0;
   int nearDuplicates = 0;  // questions with the words of an earlier one
+  std::string beyondAscii;  // its characters that need more than ASCII, between blanks
   std::vector<Diagnostic> findings;  // by line
 };
 

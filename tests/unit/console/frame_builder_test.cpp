@@ -32,8 +32,16 @@ TerminalControls AnsiControls() {
   c.bold = "\033[1m";
   c.blink = "\033[5m";
   c.ringBell = "\a";
+  c.alternateCharacters = "\033(0";
+  c.normalCharacters = "\033(B";
   c.erasesInBackground = true;
+  c.alternateScreen = true;
   return c;
+}
+
+const TerminalGlyphs& Unicode() {
+  static const TerminalGlyphs glyphs = GlyphsFor("UTF-8", "");
+  return glyphs;
 }
 
 // DOS colour n is terminal colour n here, bright as bold: easy to read in the bytes.
@@ -69,7 +77,7 @@ std::string SendTwice(FrameBuilder& builder, const Screen& before, const Screen&
 }
 
 TEST(FrameBuilderTest, FirstFrameResetsClearsAndPaintsWhatIsNotBlank) {
-  FrameBuilder builder(AnsiControls(), true, TestLook);
+  FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
   Screen screen;
   screen.Write("AB");
   screen.MoveCursor(1, 2);
@@ -112,7 +120,7 @@ TEST(FrameBuilderTest, SendsOnlyTheChangedCellsWithTheShortestMovesAndModes) {
       {"a block glyph in UTF-8", [](Screen& s) { WriteAt(s, 1, 8, "\xDB"); }, "\033[7B\u2588"},
   };
   for (const ScreenCase& c : cases) {
-    FrameBuilder builder(AnsiControls(), true, TestLook);
+    FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
     Screen before;
     before.MoveCursor(1, 5);
     before.Write("hello world");
@@ -123,17 +131,75 @@ TEST(FrameBuilderTest, SendsOnlyTheChangedCellsWithTheShortestMovesAndModes) {
   }
 }
 
-TEST(FrameBuilderTest, WithoutUtf8GlyphsGoOutAsTheirAsciiStandIns) {
-  FrameBuilder builder(AnsiControls(), false, TestLook);
+// Some descriptions' colour controls reset the modes too (op as ESC [ m,
+// a setaf with a 0 in it): bold and blink go out again after them.
+TEST(FrameBuilderTest, ModesAreSentAgainAfterAColourControlThatResetsThem) {
+  const struct {
+    const char* what;
+    std::string TerminalControls::*control;
+    const char* value;
+    std::function<void(Screen&)> draw;
+    std::string expected;
+  } cases[] = {
+      {"op that resets, for the default background", &TerminalControls::defaultColours, "\033[m",
+       [](Screen& s) { s.SetTextColour(9); s.SetBackgroundColour(4); s.Write("a"); s.SetBackgroundColour(0); s.Write("b"); },
+       "\033[1m\033[31m\033[44ma\033[m\033[1m\033[31mb"},
+      {"setaf that resets", &TerminalControls::textColour, "\033[0;3%p1%dm",
+       [](Screen& s) { s.SetTextColour(9); s.Write("a"); s.SetTextColour(10); s.Write("b"); },
+       "\033[1m\033[0;31m\033[1ma\033[0;32m\033[1mb"},
+      {"a colour number 0 is no reset", &TerminalControls::textColour, "\033[38;5;%p1%dm",
+       [](Screen& s) { s.SetTextColour(9); s.Write("a"); s.SetTextColour(8); s.Write("b"); },
+       "\033[1m\033[38;5;1ma\033[38;5;0mb"},
+  };
+  // DOS black shows as the terminal's own background, so a cell can go back to it.
+  const auto blackIsDefault = [](const Attribute& a) {
+    TerminalLook look = TestLook(a);
+    if (look.background == 0) look.background = -1;
+    return look;
+  };
+  for (const auto& c : cases) {
+    TerminalControls controls = AnsiControls();
+    controls.*c.control = c.value;
+    FrameBuilder builder(controls, Unicode(), blackIsDefault);
+    Screen before;
+    Screen after;
+    c.draw(after);
+    after.MoveCursor(1, 1);
+    EXPECT_EQ(SendTwice(builder, before, after), c.expected + "\r") << c.what;
+  }
+}
+
+TEST(FrameBuilderTest, InAsciiGlyphsGoOutAsTheirStandIns) {
+  FrameBuilder builder(AnsiControls(), GlyphsFor("ANSI_X3.4-1968", ""), TestLook);
   Screen before;
   Screen after;
   after.Write("\xDB");
   EXPECT_EQ(SendTwice(builder, before, after), std::string(1, Cp437AsciiGlyph(0xDB)));
 }
 
+// Out of a UTF-8 locale, boxes go out in the alternate characters: switched
+// on for a run of them and off after it, on again after an sgr0 that turns
+// them off, and set up by enacs in the first frame.
+TEST(FrameBuilderTest, AlternateCharactersAreSwitchedOnForTheirRuns) {
+  TerminalControls controls = AnsiControls();
+  controls.enableAlternate = "\033)0";
+  controls.plain = "\033(B\033[m";
+  FrameBuilder builder(controls, GlyphsFor("ANSI_X3.4-1968", "qqxx"), TestLook);
+  Screen screen;
+  screen.Write("\xC4\xCD\xBA" "a");
+  screen.SetTextColour(9);
+  screen.Write("\xC4");
+  screen.SetTextColour(1);
+  screen.Write("\xC4");
+  screen.MoveCursor(1, 2);
+  EXPECT_EQ(builder.Frame(screen, 0, 0, Standard),
+            "\033(B\033[m\033)0\033[H\033[2J\033(0qqx\033(Ba\033[1m\033[31m\033(0q\033(B\033[m\033[31m\033(0q\n\r");
+  EXPECT_EQ(builder.Plain(), "\033(B\033[m");
+}
+
 // The bells are bytes of the frame, after its cells, so they go out in its one write.
 TEST(FrameBuilderTest, BellsRingInTheFrameAfterItsCells) {
-  FrameBuilder builder(AnsiControls(), true, TestLook);
+  FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
   Screen screen;
   builder.Frame(screen, 0, 0, Standard);
   screen.Write("X");
@@ -144,13 +210,13 @@ TEST(FrameBuilderTest, BellsRingInTheFrameAfterItsCells) {
 
   TerminalControls flashOnly = AnsiControls();
   flashOnly.ringBell = "\033[?5h\033[?5l";
-  FrameBuilder flashing(flashOnly, true, TestLook);
+  FrameBuilder flashing(flashOnly, Unicode(), TestLook);
   EXPECT_EQ(flashing.Frame(screen, 0, 1, Standard), "\033[m\033[H\033[2JX\033[?5h\033[?5l")
       << "the terminal's own bell control";
 }
 
 TEST(FrameBuilderTest, PlainResetsOnlyWhatIsSet) {
-  FrameBuilder builder(AnsiControls(), true, TestLook);
+  FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
   Screen screen;
   builder.Frame(screen, 0, 0, Standard);
   EXPECT_EQ(builder.Plain(), "");
@@ -186,11 +252,19 @@ TEST(FrameBuilderTest, TheLastScreenIsItsRowsAsTextDownToTheLastThatShows) {
       {"a glyph in UTF-8", [](Screen& s) { WriteAt(s, 1, 1, "\xDB"); }, "\u2588\n"},
   };
   for (const ScreenCase& c : cases) {
-    FrameBuilder builder(AnsiControls(), true, TestLook);
+    FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
     Screen screen;
     c.draw(screen);
     EXPECT_EQ(builder.LastScreen(screen), c.expected) << c.what;
   }
+
+  // Without an alternate screen the frames' own copy is cleared away first.
+  TerminalControls oneScreen = AnsiControls();
+  oneScreen.alternateScreen = false;
+  FrameBuilder builder(oneScreen, Unicode(), TestLook);
+  Screen screen;
+  WriteAt(screen, 1, 1, "A");
+  EXPECT_EQ(builder.LastScreen(screen), "\033[H\033[2JA\n");
 }
 
 // A screen of text on rows 1 to 24 (a different letter on each), the cursor on row 25, scrolled as the
@@ -214,7 +288,7 @@ TEST(FrameBuilderTest, AWholeScreenScrollGoesOutAsTheTerminalsOwn) {
       {"without back-colour erase the new line is written out", noBackColourErase, Standard, lineEnd, true},
   };
   for (const Case& c : cases) {
-    FrameBuilder builder(c.controls, true, TestLook);
+    FrameBuilder builder(c.controls, Unicode(), TestLook);
     Screen before;
     before.SetBackgroundColour(0);
     before.Clear();
@@ -230,7 +304,7 @@ TEST(FrameBuilderTest, AWholeScreenScrollGoesOutAsTheTerminalsOwn) {
     const int scrolls = after.TakeScrolls();
     const std::string sent = SendTwice(builder, before, after, scrolls, c.size);
     if (!c.scrolls) {
-      FrameBuilder fresh(c.controls, true, TestLook);
+      FrameBuilder fresh(c.controls, Unicode(), TestLook);
       EXPECT_EQ(sent, SendTwice(fresh, before, after, 0, c.size)) << c.what << ": the changed cells, no scroll";
     } else if (c.controls.erasesInBackground) {
       EXPECT_EQ(sent, "\n\033[AZ") << c.what;
@@ -242,10 +316,59 @@ TEST(FrameBuilderTest, AWholeScreenScrollGoesOutAsTheTerminalsOwn) {
   }
 }
 
+// On a terminal that scrolls when its bottom-right cell is written, that
+// cell is inserted: its glyph written one cell left, then the glyph of that
+// cell inserted in front of it. Here a blue row 25, from a deleted line.
+TEST(FrameBuilderTest, TheBottomRightCellIsInsertedWhereWritingItWouldScroll) {
+  const std::string blueRow = "\033[24B\033[44m" + std::string(79, ' ');
+  struct Case {
+    const char* what;
+    std::function<void(TerminalControls&)> abilities;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"in insert mode", [](TerminalControls& c) { c.insertMode = "\033[4h"; c.endInsertMode = "\033[4l"; },
+       blueRow + "\b \b\033[4h \033[4l\033[2;1H"},
+      {"by inserting a character", [](TerminalControls& c) { c.insertCharacters = "\033[%p1%d@"; },
+       blueRow + "\b \b\033[1@ \033[2;1H"},
+      {"not at all", [](TerminalControls&) {}, blueRow + "\033[2;1H"},
+  };
+  for (const Case& c : cases) {
+    TerminalControls controls = AnsiControls();
+    controls.lastCellScrolls = true;
+    c.abilities(controls);
+    FrameBuilder builder(controls, Unicode(), TestLook);
+    Screen before;
+    Screen after;
+    after.MoveCursor(1, 2);
+    after.SetBackgroundColour(4);
+    after.DeleteLine();
+    EXPECT_EQ(SendTwice(builder, before, after), c.expected) << c.what;
+  }
+}
+
+// Left out, the cell stays what the terminal showed: a scroll carries it up
+// into a row the model did not change, which is painted all the same.
+TEST(FrameBuilderTest, ABottomRightCellLeftOutIsPaintedWhereAScrollTakesIt) {
+  TerminalControls controls = AnsiControls();
+  controls.lastCellScrolls = true;
+  FrameBuilder builder(controls, Unicode(), TestLook);
+  Screen screen;
+  builder.Frame(screen, 0, 0, Standard);
+  screen.MoveCursor(1, 2);
+  screen.SetBackgroundColour(4);
+  screen.DeleteLine();
+  builder.Frame(screen, 0, 0, Standard);
+  screen.MoveCursor(1, 25);
+  screen.Write("\r\n");
+  const std::string sent = builder.Frame(screen, screen.TakeScrolls(), 0, Standard);
+  EXPECT_EQ(sent, "\033[23B\n\033[24;80H \033[25;1H");
+}
+
 // Frame after frame, each sends only its own changes, a scroll among them
 // (the cursor starts each frame where the model left it in the last).
 TEST(FrameBuilderTest, EachFrameAfterTheFirstSendsOnlyItsOwnChanges) {
-  FrameBuilder builder(AnsiControls(), true, TestLook);
+  FrameBuilder builder(AnsiControls(), Unicode(), TestLook);
   Screen screen;
   screen.MoveCursor(1, 10);
   screen.Write("ten");

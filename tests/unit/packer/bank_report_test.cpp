@@ -42,7 +42,7 @@ TEST(BankReport, FindsEachGiveAwayWithItsFileAndLine) {
           Question("Largest number?", "12 V", "3 V", "5 V", "h.") +                                 // 11-15
           Question("Stores a bit?", "flip-flop", "shift register", "counter", "A FLIP-FLOP, yes.") +  // 16-20
           Question("Not the NAND?", "AND", "NAND", "OR", "It is not NAND.") +                       // 21-25
-          Question("Units differ?", "5 V", "3 mV", "1 V", "h.") +                                   // 26-30
+          Question("Units differ?", "5 V", "3 m\u03A9", "1 \u00B5V", "h.") +                         // 26-30
           Question(latch, "one bit", "two bits", "a byte", "h."),                                    // 31-35
       Question(latch, "a bit", "a nibble", "a word", "h.") +                          // 1-5
           Question("Store a latch does what?", "1 bit", "2 bits", "8 bits", "h."),     // 6-10
@@ -78,7 +78,9 @@ TEST(BankReport, FindsEachGiveAwayWithItsFileAndLine) {
                            "  right answer the longest: 1 of 5 (20 %); chance is 33 %\n",
                            "  right answer the middle number: 1 of 2 (50 %); chance is 33 %\n",
                            "  tri.txt:7: the right answer is the middle one of the three numbers\n",
-                           "report on level 3, med.txt: 1 questions, 1 with screen-fit warnings\n"}) {
+                           "  characters beyond ASCII: \u00B5 \u03A9\n",
+                           "report on level 3, med.txt: 1 questions, 1 with screen-fit warnings\n",
+                           "  characters beyond ASCII: none\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << text;
   }
 }
