@@ -3,11 +3,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "bankpack/bank_characters.h"
 #include "bankpack/diagnostic.h"
 
 struct SourceFile {
@@ -18,11 +17,6 @@ struct SourceFile {
 // A question's fields, in the order of the source and of the question file.
 enum Field : int { QuestionText, CorrectAnswer, FirstWrongAnswer, SecondWrongAnswer, Hint };
 constexpr int FieldCount = 5;
-
-// The code page 437 byte a character of the source stands for, or nothing
-// when the set lacks it. Bytes 1 to 31 and 127 are the set's pictures
-// (☺ ♥ → ▲ ⌂ ...), not control codes.
-std::optional<std::uint8_t> BankCharacterByte(char32_t codePoint);
 
 // "question", "correct answer", ... as messages name a field.
 const char* FieldName(int field);
