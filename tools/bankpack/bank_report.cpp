@@ -40,6 +40,12 @@ bool RightIsLongest(const SourceQuestion& question) {
   return Answer(question, 0).size() > std::max(Answer(question, 1).size(), Answer(question, 2).size());
 }
 
+// "(27, 5 and 4 characters)": a give-away stands out from one-word answers.
+std::string Lengths(const SourceQuestion& question) {
+  return "(" + std::to_string(Answer(question, 0).size()) + ", " + std::to_string(Answer(question, 1).size()) +
+         " and " + std::to_string(Answer(question, 2).size()) + " characters)";
+}
+
 std::size_t LongestAnswer(const SourceQuestion& question) {
   return std::max({Answer(question, 0).size(), Answer(question, 1).size(), Answer(question, 2).size()});
 }
@@ -116,7 +122,7 @@ void FindAnswerForms(LevelReport& level, const std::vector<SourceQuestion>& ques
         level.findings.push_back({level.file, answerLine, "the right answer is the middle one of the three numbers"});
       }
     } else if (RightIsLongest(question)) {
-      level.findings.push_back({level.file, answerLine, "the right answer is the longest of the three"});
+      level.findings.push_back({level.file, answerLine, "the right answer is the longest of the three " + Lengths(question)});
     }
     if (HintGivesAnswer(question)) {
       ++level.hintsGivingAnswer;
