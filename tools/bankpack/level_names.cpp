@@ -11,10 +11,6 @@ namespace fs = std::filesystem;
 
 constexpr std::array<const char*, LevelCount> LongNames = {"trivial", "easy", "medium", "hard"};
 
-std::string LevelLabel(int level) {
-  return "level " + std::to_string(level) + " (" + LevelShortNames[level - 1] + ")";
-}
-
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 std::string TwoLevels(const std::string& path) {
@@ -22,7 +18,8 @@ std::string TwoLevels(const std::string& path) {
 }
 
 // The level of one word part, 0 for none.
-int LevelOfWord(std::string word) {
+int LevelOfWord(std::string_view part) {
+  std::string word(part);
   std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
   for (int level = 1; level <= LevelCount; ++level) {
     if (word == LevelShortNames[level - 1] || word == LongNames[level - 1]) return level;
@@ -33,20 +30,23 @@ int LevelOfWord(std::string word) {
 // Places the named files by level; a level named twice is an error.
 LevelSources ByName(const std::vector<std::string>& paths) {
   LevelSources sources;
+  std::array<std::string, LevelCount> named;
   for (const std::string& path : paths) {
     const int level = LevelNamedBy(path);
-    if (level < 0) {
-      sources.usageError = TwoLevels(path);
-      return sources;
-    }
-    std::string& place = sources.paths[level - 1];
-    if (!place.empty()) {
-      sources.usageError = Quoted(place) + " and " + Quoted(path) + " both name " + LevelLabel(level);
-      return sources;
-    }
+    if (level < 0) return {{}, TwoLevels(path)};
+    std::string& place = named[level - 1];
+    if (!place.empty()) return {{}, Quoted(place) + " and " + Quoted(path) + " both name " + LevelLabel(level)};
     place = path;
   }
+  for (int level = 1; level <= LevelCount; ++level) {
+    if (!named[level - 1].empty()) sources.sources.push_back({named[level - 1], level});
+  }
   return sources;
+}
+
+bool NamesLevel(const LevelSources& sources, int level) {
+  return std::any_of(sources.sources.begin(), sources.sources.end(),
+                     [&](const SourcePlace& place) { return place.level == level; });
 }
 
 bool IsLevelSourceCandidate(const fs::directory_entry& entry) {
@@ -65,7 +65,7 @@ LevelSources FromFolder(const std::string& folder) {
   std::sort(named.begin(), named.end());  // the same message whatever the folder's order
   LevelSources sources = ByName(named);
   for (int level = 1; level <= LevelCount && !sources.usageError; ++level) {
-    if (sources.paths[level - 1].empty()) {
+    if (!NamesLevel(sources, level)) {
       sources.usageError = "the folder " + folder + " holds no .txt file named for " + LevelLabel(level);
     }
   }
@@ -76,8 +76,13 @@ LevelSources FromFolder(const std::string& folder) {
 
 const char* LevelShortName(int level) { return LevelShortNames[level - 1]; }
 
-int LevelNamedBy(const std::string& path) {
-  const std::string name = fs::path(path).filename().string();
+std::string LevelLabel(int level) {
+  return "level " + std::to_string(level) + " (" + LevelShortNames[level - 1] + ")";
+}
+
+int LevelNamedBy(const std::string& path) { return LevelNamedByWords(fs::path(path).filename().string()); }
+
+int LevelNamedByWords(std::string_view name) {
   int named = 0;
   for (std::size_t start = 0; start < name.size();) {
     const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
@@ -108,13 +113,19 @@ LevelSources ResolveLevelSources(const std::vector<std::string>& arguments) {
     (level == 0 ? unnamed : named).push_back(path);
   }
   if (named.empty()) {
-    LevelSources sources;
-    std::copy(arguments.begin(), arguments.end(), sources.paths.begin());
-    return sources;
+    std::array<std::string, LevelCount> inOrder;
+    std::copy(arguments.begin(), arguments.end(), inOrder.begin());
+    return {InLevelOrder(inOrder), std::nullopt};
   }
   if (!unnamed.empty()) {
     return {{}, Quoted(named.front()) + " names its level but " + Quoted(unnamed.front()) +
                     " does not; name all four sources by level (tri, eas, med, har) or none"};
   }
   return ByName(named);
+}
+
+std::vector<SourcePlace> InLevelOrder(const std::array<std::string, LevelCount>& paths) {
+  std::vector<SourcePlace> places;
+  for (int level = 1; level <= LevelCount; ++level) places.push_back({paths[level - 1], level});
+  return places;
 }

@@ -128,11 +128,11 @@ std::string CountsText(const PackedBank& bank) {
 int PackOrCheck(const Options& options) {
   const LevelSources sources = ResolveLevelSources(options.sources);
   if (sources.usageError) return UsageError(*sources.usageError);
-  const PackRun run = options.check ? CheckBankFiles(sources.paths)
-                                    : PackBankFiles(sources.paths, *options.outputDirectory);
+  const PackRun run = options.check ? CheckBankFiles(sources.sources)
+                                    : PackBankFiles(sources.sources, *options.outputDirectory);
   PrintDiagnostics(run);
   if (run.replacedMix) std::fprintf(stderr, "bankpack: %s; this pack replaced all five\n", run.replacedMix->c_str());
-  if (options.report && run.ioErrors.empty()) std::printf("%s", ReportText(ReportOn(run.sources)).c_str());
+  if (options.report && run.ioErrors.empty()) std::printf("%s", ReportText(ReportOn(run.bank.levels)).c_str());
   if (run.exitCode != ExitPacked) return run.exitCode;
   if (options.check) {
     std::printf("bankpack: checked %s; nothing written\n", CountsText(run.bank).c_str());

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "bank/bank_format.h"
-#include "bank/question_bank.h"
 #include "bankpack/html_tag.h"
 #include "console/text_length.h"
 
@@ -48,7 +47,6 @@ class SourceParser {
       text.remove_prefix(std::min(end + 1, text.size()));
     }
     if (inQuestion_) FinishQuestion();
-    CheckQuestionCount();
     return std::move(questions_);
   }
 
@@ -208,16 +206,6 @@ class SourceParser {
                              " characters long, more than " + std::to_string(MaxTextLength) +
                              " (each | line counts two for its line break)");
       text.faulty = true;
-    }
-  }
-
-  void CheckQuestionCount() {
-    if (questions_.empty()) {
-      FaultAt(1, "the level holds no questions; it needs at least one");
-    } else if (questions_.size() > static_cast<std::size_t>(MaxQuestionsPerLevel)) {
-      FaultAt(questions_[MaxQuestionsPerLevel].line,
-              "the level holds " + std::to_string(questions_.size()) + " questions, more than " +
-                  std::to_string(MaxQuestionsPerLevel));
     }
   }
 

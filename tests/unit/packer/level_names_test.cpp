@@ -24,11 +24,11 @@ TEST(LevelNames, AWordPartOfTheFileNameNamesTheLevel) {
 TEST(LevelNames, NamedFilesGoToTheirLevelsUnnamedOnesKeepTheirOrder) {
   const LevelSources named = ResolveLevelSources({"x/4-har.txt", "x/tri.txt", "x/med.txt", "x/eas.txt"});
   ASSERT_FALSE(named.usageError) << *named.usageError;
-  EXPECT_EQ(named.paths, (std::array<std::string, LevelCount>{"x/tri.txt", "x/eas.txt", "x/med.txt", "x/4-har.txt"}));
+  EXPECT_EQ(named.sources, InLevelOrder({"x/tri.txt", "x/eas.txt", "x/med.txt", "x/4-har.txt"}));
 
   const LevelSources unnamed = ResolveLevelSources({"d.txt", "c.txt", "b.txt", "a.txt"});
   ASSERT_FALSE(unnamed.usageError) << *unnamed.usageError;
-  EXPECT_EQ(unnamed.paths, (std::array<std::string, LevelCount>{"d.txt", "c.txt", "b.txt", "a.txt"}));
+  EXPECT_EQ(unnamed.sources, InLevelOrder({"d.txt", "c.txt", "b.txt", "a.txt"}));
 }
 
 TEST(LevelNames, ClashesMixesAndWrongCountsAreRefusedSayingWhich) {
@@ -57,8 +57,8 @@ TEST(LevelNames, AFolderGivesItsFourNamedTextFiles) {
   const std::string dir = folder.Path().string();
   const LevelSources sources = ResolveLevelSources({dir});
   ASSERT_FALSE(sources.usageError) << *sources.usageError;
-  EXPECT_EQ(sources.paths, (std::array<std::string, LevelCount>{dir + "/1-tri.txt", dir + "/2-eas.txt",
-                                                                 dir + "/3-med.txt", dir + "/4-har.txt"}));
+  EXPECT_EQ(sources.sources,
+            InLevelOrder({dir + "/1-tri.txt", dir + "/2-eas.txt", dir + "/3-med.txt", dir + "/4-har.txt"}));
 
   std::ofstream(folder / "old-tri.txt") << "";
   std::filesystem::remove(folder / "3-med.txt");

@@ -1,0 +1,30 @@
+// Reading a bank's sources into its four levels: each file gives the level
+// its name or place says. Each level's question count is checked here,
+// over all the files that give it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "bank/question_bank.h"
+#include "bankpack/diagnostic.h"
+#include "bankpack/source_parser.h"
+
+struct PlacedSource {
+  SourceFile file;
+  int level = 0;  // 1 to 4
+};
+
+// The questions one file gives a level.
+struct LevelPart {
+  std::string file;
+  std::vector<SourceQuestion> questions;
+};
+
+// Levels 1 to 4, each from its files in the order given.
+using BankLevels = std::array<std::vector<LevelPart>, LevelCount>;
+
+// Every fault goes to `diagnostics`; the questions come back as far as
+// they could be read.
+BankLevels ReadBankSources(const std::vector<PlacedSource>& sources, Diagnostics& diagnostics);
