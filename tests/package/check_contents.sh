@@ -63,7 +63,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = drillrun ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
-for library in libc6 libncursesw6 libtinfo6 libstdc++6; do
+for library in libc6 libncursesw6 libtinfo6 libstdc++6 libxml2; do
   field Depends | tr ',' '\n' | awk '{ print $1 }' | grep -qxF "$library" || fail "Depends lacks $library: $(field Depends)"
 done
 

@@ -115,10 +115,10 @@ SourceRead ReadSourceFile(const std::string& path) {
 
 }  // namespace
 
-PackedBank PackPlacedSources(const std::vector<PlacedSource>& sources) {
+PackedBank PackPlacedSources(const std::vector<PlacedSource>& sources, const SourceOptions& options) {
   PackedBank result;
   Diagnostics& diagnostics = result.diagnostics;
-  result.levels = ReadBankSources(sources, diagnostics);
+  result.levels = ReadBankSources(sources, options, diagnostics);
   for (const std::vector<LevelPart>& parts : result.levels) {
     for (const LevelPart& part : parts) WarnAboutScreenFit(part.file, part.questions, diagnostics);
   }
@@ -134,6 +134,7 @@ PackedBank PackPlacedSources(const std::vector<PlacedSource>& sources) {
   for (Diagnostic& fault : encoded.faults) diagnostics.Fault(fault.file, fault.line, std::move(fault.message));
   SortBySource(diagnostics.faults, sources);
   SortBySource(diagnostics.warnings, sources);
+  SortBySource(diagnostics.skips, sources);
   if (!result.Packed()) return result;
 
   result.code = encoded.code;
@@ -151,7 +152,7 @@ PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources) {
   return PackPlacedSources(placed);
 }
 
-PackRun CheckBankFiles(const std::vector<SourcePlace>& sources) {
+PackRun CheckBankFiles(const std::vector<SourcePlace>& sources, const SourceOptions& options) {
   PackRun run;
   std::vector<PlacedSource> placed;
   for (const SourcePlace& source : sources) {
@@ -163,7 +164,7 @@ PackRun CheckBankFiles(const std::vector<SourcePlace>& sources) {
     run.exitCode = ExitUsageOrIoError;
     return run;
   }
-  run.bank = PackPlacedSources(placed);
+  run.bank = PackPlacedSources(placed, options);
   if (!run.bank.Packed()) run.exitCode = ExitSourceFaults;
   return run;
 }
@@ -172,8 +173,9 @@ PackRun CheckBankFiles(const std::array<std::string, LevelCount>& levelPaths) {
   return CheckBankFiles(InLevelOrder(levelPaths));
 }
 
-PackRun PackBankFiles(const std::vector<SourcePlace>& sources, const std::string& outputDirectory) {
-  PackRun run = CheckBankFiles(sources);
+PackRun PackBankFiles(const std::vector<SourcePlace>& sources, const std::string& outputDirectory,
+                      const SourceOptions& options) {
+  PackRun run = CheckBankFiles(sources, options);
   if (run.exitCode != ExitPacked) return run;
   const BankWrite write = WriteBankFiles(outputDirectory, run.bank.files);
   run.replacedMix = write.replacedMix;

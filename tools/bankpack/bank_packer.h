@@ -13,6 +13,7 @@
 #include "bankpack/diagnostic.h"
 #include "bankpack/level_names.h"
 #include "bankpack/prefix_code.h"
+#include "bankpack/source_formats.h"
 #include "bankpack/source_parser.h"
 
 // Exit codes of the bankpack command.
@@ -35,8 +36,9 @@ struct PackedBank {
   bool Packed() const { return diagnostics.faults.empty(); }
 };
 
-// Each source gives the level it is placed at.
-PackedBank PackPlacedSources(const std::vector<PlacedSource>& sources);
+// Each source gives the level it is placed at, or each of its questions
+// the level the file names for it.
+PackedBank PackPlacedSources(const std::vector<PlacedSource>& sources, const SourceOptions& options = {});
 // Levels 1 to 4 from sources[0] to sources[3].
 PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources);
 
@@ -49,11 +51,12 @@ struct PackRun {
 
 // Reads the source files and packs them, writing nothing; the exit code is
 // the one packing would give.
-PackRun CheckBankFiles(const std::vector<SourcePlace>& sources);
+PackRun CheckBankFiles(const std::vector<SourcePlace>& sources, const SourceOptions& options = {});
 // The same for levels 1 to 4 from levelPaths[0] to levelPaths[3].
 PackRun CheckBankFiles(const std::array<std::string, LevelCount>& levelPaths);
 
 // Reads the source files, packs them and, when there is no fault, writes
 // the five data files into `outputDirectory`.
-PackRun PackBankFiles(const std::vector<SourcePlace>& sources, const std::string& outputDirectory);
+PackRun PackBankFiles(const std::vector<SourcePlace>& sources, const std::string& outputDirectory,
+                      const SourceOptions& options = {});
 PackRun PackBankFiles(const std::array<std::string, LevelCount>& levelPaths, const std::string& outputDirectory);

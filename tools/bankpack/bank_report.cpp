@@ -163,12 +163,9 @@ std::vector<LevelPart> CompleteQuestions(const std::vector<LevelPart>& parts) {
 }
 
 std::string FileNames(const std::vector<LevelPart>& parts) {
-  std::string names;
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    if (k > 0) names += k + 1 == parts.size() ? " and " : ", ";
-    names += parts[k].file;
-  }
-  return names;
+  std::vector<std::string> names;
+  for (const LevelPart& part : parts) names.push_back(part.file);
+  return WordList(names);
 }
 
 // By file, in the order the level's files come, then by line.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "bankpack/source_formats.h"
+#include "bankpack/level_names.h"
 
 namespace {
 
@@ -12,12 +12,30 @@ std::size_t QuestionCount(const std::vector<LevelPart>& parts) {
   return count;
 }
 
-// The fault names the first question beyond the limit.
-void CheckQuestionCount(const std::vector<LevelPart>& parts, Diagnostics& diagnostics) {
-  const std::size_t count = QuestionCount(parts);
-  if (count == 0 && !parts.empty()) {
-    diagnostics.Fault(parts.front().file, 1, "the level holds no questions; it needs at least one");
+// Where a level's part came from: a file of that level alone, or one of
+// several levels; and whether a fault stopped its reading.
+struct PartOrigin {
+  bool severalLevels = false;
+  bool stopped = false;
+};
+
+// A level without questions is a fault of the first file that could give
+// it some, unless a file that could was not read to its end.
+void CheckSomeQuestions(int level, const std::vector<LevelPart>& parts, const std::vector<PartOrigin>& origins,
+                        Diagnostics& diagnostics) {
+  if (parts.empty() || QuestionCount(parts) > 0) return;
+  for (const PartOrigin& origin : origins) {
+    if (origin.stopped) return;
   }
+  diagnostics.Fault(parts.front().file, 1,
+                    origins.front().severalLevels
+                        ? "no question here is of " + LevelLabel(level) + "; each level needs at least one"
+                        : std::string("the level holds no questions; it needs at least one"));
+}
+
+// The fault names the first question beyond the limit.
+void CheckNotTooMany(const std::vector<LevelPart>& parts, Diagnostics& diagnostics) {
+  const std::size_t count = QuestionCount(parts);
   if (count <= MaxQuestionsPerLevel) return;
   std::size_t before = 0;
   for (const LevelPart& part : parts) {
@@ -33,14 +51,24 @@ void CheckQuestionCount(const std::vector<LevelPart>& parts, Diagnostics& diagno
 
 }  // namespace
 
-BankLevels ReadBankSources(const std::vector<PlacedSource>& sources, Diagnostics& diagnostics) {
+BankLevels ReadBankSources(const std::vector<PlacedSource>& sources, const SourceOptions& options,
+                           Diagnostics& diagnostics) {
   BankLevels levels;
+  std::array<std::vector<PartOrigin>, LevelCount> origins;
   for (const PlacedSource& source : sources) {
-    FileQuestions read = ReadSourceQuestions(source.file, source.level, diagnostics);
+    FileQuestions read = ReadSourceQuestions(source.file, source.level, options, diagnostics);
     for (int level = 0; level < LevelCount; ++level) {
-      if (level + 1 == source.level) levels[level].push_back({source.file.name, std::move(read.levels[level])});
+      if (source.level != 0 && source.level != level + 1) continue;
+      levels[level].push_back({source.file.name, std::move(read.levels[level])});
+      origins[level].push_back({source.level == 0, read.stopped});
     }
   }
-  for (int level = 0; level < LevelCount; ++level) CheckQuestionCount(levels[level], diagnostics);
+  for (int level = 0; level < LevelCount; ++level) {
+    CheckSomeQuestions(level + 1, levels[level], origins[level], diagnostics);
+    CheckNotTooMany(levels[level], diagnostics);
+    // A file of several levels that gives this one nothing is no file of it.
+    if (QuestionCount(levels[level]) == 0) continue;
+    std::erase_if(levels[level], [](const LevelPart& part) { return part.questions.empty(); });
+  }
   return levels;
 }

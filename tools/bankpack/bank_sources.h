@@ -1,6 +1,7 @@
-// Reading a bank's sources into its four levels: each file gives the level
-// its name or place says. Each level's question count is checked here,
-// over all the files that give it.
+// Reading a bank's sources into its four levels: a file gives the level its
+// name or place says, or, when it holds several levels, each question to
+// the level the file names for it. Each level's question count is checked
+// here, over all the files that give it.
 #pragma once
 
 #include <array>
@@ -9,11 +10,12 @@
 
 #include "bank/question_bank.h"
 #include "bankpack/diagnostic.h"
+#include "bankpack/source_formats.h"
 #include "bankpack/source_parser.h"
 
 struct PlacedSource {
   SourceFile file;
-  int level = 0;  // 1 to 4
+  int level = 0;  // 1 to 4, or 0 for a file that tells each question's level
 };
 
 // The questions one file gives a level.
@@ -27,4 +29,5 @@ using BankLevels = std::array<std::vector<LevelPart>, LevelCount>;
 
 // Every fault goes to `diagnostics`; the questions come back as far as
 // they could be read.
-BankLevels ReadBankSources(const std::vector<PlacedSource>& sources, Diagnostics& diagnostics);
+BankLevels ReadBankSources(const std::vector<PlacedSource>& sources, const SourceOptions& options,
+                           Diagnostics& diagnostics);

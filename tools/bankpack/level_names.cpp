@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "bankpack/source_formats.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,10 +51,35 @@ bool NamesLevel(const LevelSources& sources, int level) {
                      [&](const SourcePlace& place) { return place.level == level; });
 }
 
+bool MayHoldSeveralLevels(const std::string& path) { return HoldsSeveralLevels(FormatOf(path)); }
+
 bool IsLevelSourceCandidate(const fs::directory_entry& entry) {
   std::error_code error;
-  return entry.is_regular_file(error) && entry.path().extension() == ".txt" &&
-         LevelNamedBy(entry.path().string()) != 0;
+  const std::string path = entry.path().string();
+  return entry.is_regular_file(error) && (entry.path().extension() == ".txt" || MayHoldSeveralLevels(path)) &&
+         LevelNamedBy(path) != 0;
+}
+
+// Files named for a level give that level; the others tell each
+// question's level, which a .txt source cannot.
+LevelSources WithFilesOfSeveralLevels(const std::vector<std::string>& paths) {
+  std::vector<std::string> named, unnamed;
+  for (const std::string& path : paths) {
+    const int level = LevelNamedBy(path);
+    if (level < 0) return {{}, TwoLevels(path)};
+    if (level == 0 && !MayHoldSeveralLevels(path)) {
+      return {{}, Quoted(path) + " names no level; a .txt source holds one level, which its name names (tri, eas, "
+                                 "med or har)"};
+    }
+    (level == 0 ? unnamed : named).push_back(path);
+  }
+  LevelSources sources = ByName(named);
+  if (sources.usageError) return sources;
+  for (int level = 1; level <= LevelCount && unnamed.empty(); ++level) {
+    if (!NamesLevel(sources, level)) return {{}, "no source gives " + LevelLabel(level)};
+  }
+  for (const std::string& path : unnamed) sources.sources.push_back({path, 0});
+  return sources;
 }
 
 LevelSources FromFolder(const std::string& folder) {
@@ -66,7 +93,7 @@ LevelSources FromFolder(const std::string& folder) {
   LevelSources sources = ByName(named);
   for (int level = 1; level <= LevelCount && !sources.usageError; ++level) {
     if (!NamesLevel(sources, level)) {
-      sources.usageError = "the folder " + folder + " holds no .txt file named for " + LevelLabel(level);
+      sources.usageError = "the folder " + folder + " holds no source (" + SourceEndings + ") named for " + LevelLabel(level);
     }
   }
   return sources;
@@ -98,8 +125,9 @@ int LevelNamedByWords(std::string_view name) {
 
 LevelSources ResolveLevelSources(const std::vector<std::string>& arguments) {
   std::error_code error;
+  if (arguments.size() == 1 && fs::is_directory(arguments.front(), error)) return FromFolder(arguments.front());
+  if (std::any_of(arguments.begin(), arguments.end(), MayHoldSeveralLevels)) return WithFilesOfSeveralLevels(arguments);
   if (arguments.size() == 1) {
-    if (fs::is_directory(arguments.front(), error)) return FromFolder(arguments.front());
     return {{}, Quoted(arguments.front()) + " is not a folder; give a folder or the four source files"};
   }
   if (arguments.size() != LevelCount) {

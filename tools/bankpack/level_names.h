@@ -1,6 +1,7 @@
 // Which source is which level: a file whose name says its level goes to
-// that level whatever the order on the command line, four files whose
-// names say nothing keep the order given, and a folder gives the four
+// that level whatever the order on the command line, four .txt files whose
+// names say nothing keep the order given, a file of another format that
+// names none tells each question's level itself, and a folder gives the
 // files in it that name their levels.
 #pragma once
 
@@ -26,7 +27,7 @@ int LevelNamedBy(const std::string& path);
 
 struct SourcePlace {
   std::string path;
-  int level = 0;  // 1 to 4
+  int level = 0;  // 1 to 4, or 0 for a file that tells each question's level
 
   bool operator==(const SourcePlace&) const = default;
 };
@@ -36,7 +37,9 @@ struct LevelSources {
   std::optional<std::string> usageError;  // why the arguments cannot be taken
 };
 
-// The sources given: four files, or one folder.
+// The sources given: files that name their levels (or four .txt files in
+// level order), files that tell each question's level, or one folder of
+// files that name their levels.
 LevelSources ResolveLevelSources(const std::vector<std::string>& arguments);
 
 // Four paths of levels 1 to 4, in that order.

@@ -14,6 +14,7 @@
 #include "bankpack/bank_report.h"
 #include "bankpack/format_guide.h"
 #include "bankpack/level_names.h"
+#include "bankpack/source_formats.h"
 #include "bankpack/unpack.h"
 
 namespace {
@@ -69,6 +70,13 @@ constexpr const char* HelpDetails =
     "  1  the sources (or the packed bank) have faults; nothing was written\n"
     "  2  usage error, a file that could not be read or written, or no memory left\n";
 
+// --two-wrong first: the one way to take a question of more wrong answers.
+std::optional<std::string> TakeTwoWrong(const char* value, SourceOptions& options) {
+  if (value == nullptr || std::string_view(value) != "first") return "--two-wrong takes \"first\": --two-wrong first";
+  options.firstTwoWrong = true;
+  return std::nullopt;
+}
+
 int UsageError(const std::string& problem) {
   std::fprintf(stderr, "bankpack: %s\n%s\n(bankpack --help tells more)\n", problem.c_str(), Usage);
   return ExitUsageOrIoError;
@@ -86,13 +94,14 @@ struct Options {
   std::optional<std::string> unpackDirectory;
   bool check = false;
   bool report = false;
+  SourceOptions sourceOptions;
   std::vector<std::string> sources;
 };
 
 // A usage problem, or nothing when the options make one of the modes.
 std::optional<std::string> ModeProblem(const Options& options) {
   if (options.unpackDirectory) {
-    if (options.check || options.report) return "--unpack goes with --out alone";
+    if (options.check || options.report || options.sourceOptions.firstTwoWrong) return "--unpack goes with --out alone";
     if (!options.outputDirectory) return "--unpack needs --out FOLDER for the sources";
     if (!options.sources.empty()) return "--unpack takes no source files";
     return std::nullopt;
@@ -113,6 +122,14 @@ void PrintDiagnostics(const PackRun& run) {
   for (const auto& [file, count] : diagnostics.warningsLeftOut) {
     std::fprintf(stderr, "%s\n", LeftOutText(file, count, "warnings").c_str());
   }
+  for (const Diagnostic& skip : diagnostics.skips) std::fprintf(stderr, "%s\n", FormatSkip(skip).c_str());
+  for (const auto& [file, count] : diagnostics.skipsLeftOut) {
+    std::fprintf(stderr, "%s\n", LeftOutText(file, count, "skipped questions").c_str());
+  }
+  if (const std::size_t skipped = diagnostics.SkipCount()) {
+    std::fprintf(stderr, "bankpack: %zu question%s skipped: the drill asks single-answer multiple choice only\n",
+                 skipped, skipped == 1 ? "" : "s");
+  }
   if (run.exitCode == ExitSourceFaults) {
     const std::size_t count = diagnostics.FaultCount();
     std::fprintf(stderr, "bankpack: %zu fault%s; nothing written\n", count, count == 1 ? "" : "s");
@@ -128,8 +145,8 @@ std::string CountsText(const PackedBank& bank) {
 int PackOrCheck(const Options& options) {
   const LevelSources sources = ResolveLevelSources(options.sources);
   if (sources.usageError) return UsageError(*sources.usageError);
-  const PackRun run = options.check ? CheckBankFiles(sources.sources)
-                                    : PackBankFiles(sources.sources, *options.outputDirectory);
+  const PackRun run = options.check ? CheckBankFiles(sources.sources, options.sourceOptions)
+                                    : PackBankFiles(sources.sources, *options.outputDirectory, options.sourceOptions);
   PrintDiagnostics(run);
   if (run.replacedMix) std::fprintf(stderr, "bankpack: %s; this pack replaced all five\n", run.replacedMix->c_str());
   if (options.report && run.ioErrors.empty()) std::printf("%s", ReportText(ReportOn(run.bank.levels)).c_str());
@@ -183,6 +200,8 @@ int main(int argc, char** argv) {
       options.check = true;
     } else if (argument == "--report") {
       options.report = true;
+    } else if (argument == "--two-wrong") {
+      problem = TakeTwoWrong(i + 1 < argc ? argv[++i] : nullptr, options.sourceOptions);
     } else if (argument.starts_with("-") && argument.size() > 1) {
       problem = "unknown option " + std::string(argument);
     } else {

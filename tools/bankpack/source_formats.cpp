@@ -1,6 +1,37 @@
 #include "bankpack/source_formats.h"
 
-FileQuestions ReadSourceQuestions(const SourceFile& source, int level, Diagnostics& diagnostics) {
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "bankpack/gift_reader.h"
+
+namespace {
+
+std::string LowerCaseExtension(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  return extension;
+}
+
+}  // namespace
+
+SourceFormat FormatOf(const std::string& path) {
+  const std::string extension = LowerCaseExtension(path);
+  if (extension == ".gift") return SourceFormat::Gift;
+  return SourceFormat::Bank;
+}
+
+bool HoldsSeveralLevels(SourceFormat format) { return format != SourceFormat::Bank; }
+
+FileQuestions ReadSourceQuestions(const SourceFile& source, int level, const SourceOptions& options,
+                                  Diagnostics& diagnostics) {
+  switch (FormatOf(source.name)) {
+    case SourceFormat::Gift:
+      return ReadGift(source, level, options, diagnostics);
+    case SourceFormat::Bank:
+      break;
+  }
   FileQuestions questions;
   questions.levels[level - 1] = ParseSource(source, diagnostics);
   return questions;

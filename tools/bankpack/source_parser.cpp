@@ -18,18 +18,6 @@ constexpr std::array<char, FieldCount> FieldLetters = {'Q', 'A', 'W', 'W', 'H'};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr int MaxIndentDigit = 9;
 
-// A `|` line's text as it follows the line break: Z, then the indentation
-// digit (always written, so a line that starts with a digit keeps it), then
-// the blanks the digit does not cover.
-std::string LineBreakMarkup(const std::string& line) {
-  const std::size_t blanks = std::min(line.find_first_not_of(' '), line.size());
-  const std::size_t depth = std::min<std::size_t>(blanks / 2, MaxIndentDigit);
-  std::string markup(1, LineBreakMark);
-  markup += static_cast<char>('0' + depth);
-  markup += line.substr(2 * depth);
-  return markup;
-}
-
 class SourceParser {
  public:
   SourceParser(const SourceFile& source, Diagnostics& diagnostics)
@@ -197,14 +185,9 @@ class SourceParser {
   }
 
   void CheckTextLength(SourceText& text, int field) {
-    if (text.line == 0) return;
-    if (text.text.empty() && !text.faulty) {
-      FaultAt(text.line, std::string("the ") + FieldNames[field] + " is empty");
-      text.faulty = true;
-    } else if (text.text.size() > MaxTextLength) {
-      FaultAt(text.line, std::string("the ") + FieldNames[field] + " is " + std::to_string(text.text.size()) +
-                             " characters long, more than " + std::to_string(MaxTextLength) +
-                             " (each | line counts two for its line break)");
+    if (text.line == 0 || (text.text.empty() && text.faulty)) return;
+    if (const std::optional<std::string> fault = TextLengthFault(text.text, field)) {
+      FaultAt(text.line, *fault);
       text.faulty = true;
     }
   }
@@ -251,6 +234,23 @@ class SourceParser {
 };
 
 }  // namespace
+
+// The digit is always written, so a line that starts with a digit keeps it.
+std::string LineBreakMarkup(const std::string& line) {
+  const std::size_t blanks = std::min(line.find_first_not_of(' '), line.size());
+  const std::size_t depth = std::min<std::size_t>(blanks / 2, MaxIndentDigit);
+  std::string markup(1, LineBreakMark);
+  markup += static_cast<char>('0' + depth);
+  markup += line.substr(2 * depth);
+  return markup;
+}
+
+std::optional<std::string> TextLengthFault(const std::string& text, int field) {
+  if (text.empty()) return std::string("the ") + FieldNames[field] + " is empty";
+  if (text.size() <= MaxTextLength) return std::nullopt;
+  return std::string("the ") + FieldNames[field] + " is " + std::to_string(text.size()) + " characters long, more than " +
+         std::to_string(MaxTextLength) + " (each line break counts two)";
+}
 
 const char* FieldName(int field) { return FieldNames[field]; }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ struct SourceQuestion {
   int line = 0;  // its Q: line
   std::array<SourceText, FieldCount> fields;
 };
+
+// A line of a laid-out text after its line break: Z, the indentation digit
+// for its leading blanks in steps of two, then the rest. `line` is code page
+// 437 bytes.
+std::string LineBreakMarkup(const std::string& line);
+
+// Why a field's code page 437 text cannot be taken for its length (empty,
+// or more than MaxTextLength), or nothing.
+std::optional<std::string> TextLengthFault(const std::string& text, int field);
 
 // Every fault of the source goes to `diagnostics`; the questions come back
 // as far as they could be read (a missing field has line 0).
