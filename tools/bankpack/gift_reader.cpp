@@ -145,15 +145,12 @@ std::optional<Credit> CreditOf(std::string_view text) {
 class GiftReader {
  public:
   GiftReader(const SourceFile& source, int level, const SourceOptions& options, Diagnostics& diagnostics)
-      : source_(source), level_(level), options_(options), diagnostics_(diagnostics) {}
+      : file_(source, level, options, GiftWords, diagnostics) {}
 
   FileQuestions Read() {
-    std::string_view text = source_.text;
+    std::string_view text = file_.Text();
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-    if (!AllUtf8(text)) {
-      read_.stopped = true;
-      return std::move(read_);
-    }
+    if (!AllUtf8(text)) return file_.Questions();
     GiftBlock block;
     int number = 0;
     for (std::size_t start = 0; start < text.size();) {
@@ -171,7 +168,7 @@ class GiftReader {
       if (!line.starts_with("//")) block.AddLine(line, number);
     }
     ReadBlock(block);
-    return std::move(read_);
+    return file_.Questions();
   }
 
  private:
@@ -181,7 +178,7 @@ class GiftReader {
     for (std::size_t at = 0, column = 1; at < text.size(); ++column) {
       const Utf8Char next = NextUtf8Char(text, at);
       if (!next.valid) {
-        diagnostics_.Fault(source_.name, line, "column " + std::to_string(column) + ": not valid UTF-8; save the file as UTF-8");
+        file_.Stop(line, "column " + std::to_string(column) + ": not valid UTF-8; save the file as UTF-8");
         return false;
       }
       if (next.codePoint == '\n') ++line, column = 0;
@@ -236,7 +233,7 @@ class GiftReader {
     }
     question.question = question.Text(questionText, text.format, line, "the question");
     ReadAnswers(block, answers, text.format, question);
-    TakeImportedQuestion(question, source_.name, level_, options_, GiftWords, read_, diagnostics_);
+    file_.Take(question);
   }
 
   void ReadAnswers(const GiftBlock& block, Span answers, TextFormat format, ImportedQuestion& question) {
@@ -295,14 +292,10 @@ class GiftReader {
     return answer;
   }
 
-  void Fault(int line, std::string message) { diagnostics_.Fault(source_.name, line, std::move(message)); }
-  void Skip(int line, std::string what) { diagnostics_.Skip(source_.name, line, std::move(what)); }
+  void Fault(int line, std::string message) { file_.Fault(line, std::move(message)); }
+  void Skip(int line, std::string what) { file_.Skip(line, std::move(what)); }
 
-  const SourceFile& source_;
-  int level_;
-  const SourceOptions& options_;
-  Diagnostics& diagnostics_;
-  FileQuestions read_;
+  ImportedFile file_;
   std::string category_;
 };
 

@@ -16,27 +16,6 @@ std::string Count(std::size_t count, const char* what) {
   return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
-// The question's level, or 0 after the fault that says why it cannot be told.
-int LevelOf(const ImportedQuestion& question, const std::string& file, int fileLevel, const ImportWords& words,
-            Diagnostics& diagnostics) {
-  const int told = question.level.empty() ? 0 : LevelNamedByWords(question.level);
-  if (told > 0 && fileLevel > 0 && told != fileLevel) {
-    diagnostics.Fault(file, question.line,
-                      std::string(words.level) + " " + Quoted(question.level) + " names " + LevelLabel(told) +
-                          ", but the file's name names " + LevelLabel(fileLevel));
-    return 0;
-  }
-  if (told > 0) return told;
-  if (fileLevel > 0) return fileLevel;
-  std::string why = question.level.empty() ? std::string(words.noLevel)
-                                           : std::string(words.level) + " " + Quoted(question.level) +
-                                                 (told < 0 ? " names two levels" : " names none");
-  diagnostics.Fault(file, question.line,
-                    "the question's level cannot be told: the file's name names none, and " + why +
-                        " (tri, eas, med, har, or trivial, easy, medium, hard)");
-  return 0;
-}
-
 // Two wrong answers, or the first two with --two-wrong first.
 void CheckWrongAnswers(std::vector<ImportedText>& wrong, int line, const std::string& file,
                        const SourceOptions& options, Diagnostics& diagnostics) {
@@ -124,34 +103,49 @@ ImportedText ImportedQuestion::Text(std::string_view text, TextFormat format, in
   return {std::move(plain.text), textLine, !plain.refused.empty()};
 }
 
-void TakeImportedQuestion(const ImportedQuestion& imported, const std::string& file, int fileLevel,
-                          const SourceOptions& options, const ImportWords& words, FileQuestions& into,
-                          Diagnostics& diagnostics) {
-  const int level = LevelOf(imported, file, fileLevel, words, diagnostics);
+// The question's level, or 0 after the fault that says why it cannot be told.
+int ImportedFile::LevelOf(const ImportedQuestion& question) {
+  const int told = question.level.empty() ? 0 : LevelNamedByWords(question.level);
+  if (told > 0 && level_ > 0 && told != level_) {
+    Fault(question.line, std::string(words_.level) + " " + Quoted(question.level) + " names " + LevelLabel(told) +
+                             ", but the file's name names " + LevelLabel(level_));
+    return 0;
+  }
+  if (told > 0) return told;
+  if (level_ > 0) return level_;
+  std::string why = question.level.empty() ? std::string(words_.noLevel)
+                                           : std::string(words_.level) + " " + Quoted(question.level) +
+                                                 (told < 0 ? " names two levels" : " names none");
+  Fault(question.line, "the question's level cannot be told: the file's name names none, and " + why +
+                           " (tri, eas, med, har, or trivial, easy, medium, hard)");
+  return 0;
+}
+
+void ImportedFile::Take(const ImportedQuestion& imported) {
+  const int level = LevelOf(imported);
   if (level == 0) return;
-  for (const LineNote& fault : imported.faults) diagnostics.Fault(file, fault.line, fault.message);
-  for (const LineNote& warning : imported.warnings) diagnostics.Warning(file, warning.line, warning.message);
+  for (const LineNote& fault : imported.faults) Fault(fault.line, fault.message);
+  for (const LineNote& warning : imported.warnings) Warning(warning.line, warning.message);
   if (!imported.droppedMarkup.empty()) {
-    diagnostics.Warning(file, imported.line,
-                        "markup dropped for the plain text the drill shows: " + WordList(imported.droppedMarkup));
+    Warning(imported.line, "markup dropped for the plain text the drill shows: " + WordList(imported.droppedMarkup));
   }
   std::vector<ImportedText> wrong = imported.wrong;
-  CheckWrongAnswers(wrong, imported.line, file, options, diagnostics);
+  CheckWrongAnswers(wrong, imported.line, source_.name, options_, diagnostics_);
 
   SourceQuestion question;
   question.line = imported.line;
-  QuestionBuilder builder(file, diagnostics);
+  QuestionBuilder builder(source_.name, diagnostics_);
   builder.Field(imported.question, QuestionText, question);
   builder.Field(imported.answer, CorrectAnswer, question);
   for (std::size_t k = 0; k < wrong.size() && k < 2; ++k) {
     builder.Field(wrong[k], FirstWrongAnswer + static_cast<int>(k), question);
   }
   if (imported.hint.text.empty() && !imported.hint.faulty) {
-    diagnostics.Fault(file, imported.line, std::string("the question has no hint: give it ") + words.hint);
+    Fault(imported.line, std::string("the question has no hint: give it ") + words_.hint);
   } else {
     builder.Field(imported.hint, Hint, question);
   }
-  into.levels[level - 1].push_back(std::move(question));
+  read_.levels[level - 1].push_back(std::move(question));
 }
 
 std::string LastCategoryPart(std::string_view category) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -43,12 +44,41 @@ struct ImportWords {
   const char* hint;     // where a hint is written: "general feedback (####)"
 };
 
-// Checks the question and adds it to its level (or, when its level cannot
-// be told, reports that and drops it). `fileLevel` is the one the file's
-// name gives, 0 for none.
-void TakeImportedQuestion(const ImportedQuestion& question, const std::string& file, int fileLevel,
-                          const SourceOptions& options, const ImportWords& words, FileQuestions& into,
-                          Diagnostics& diagnostics);
+// A teacher's file as it is read: where its questions go, and what is
+// said of them.
+class ImportedFile {
+ public:
+  // `level` is the one the file's name gives, 0 for none.
+  ImportedFile(const SourceFile& source, int level, const SourceOptions& options, const ImportWords& words,
+               Diagnostics& diagnostics)
+      : source_(source), level_(level), options_(options), words_(words), diagnostics_(diagnostics) {}
+
+  // Checks the question and adds it to its level (or, when its level
+  // cannot be told, reports that and drops it).
+  void Take(const ImportedQuestion& question);
+  // `what` is the question's type: "a matching question".
+  void Skip(int line, std::string what) { diagnostics_.Skip(source_.name, line, std::move(what)); }
+  void Fault(int line, std::string message) { diagnostics_.Fault(source_.name, line, std::move(message)); }
+  void Warning(int line, std::string message) { diagnostics_.Warning(source_.name, line, std::move(message)); }
+  // A fault that ends the reading, so that the levels may rightly be empty.
+  void Stop(int line, std::string message) {
+    Fault(line, std::move(message));
+    read_.stopped = true;
+  }
+
+  const std::string& Text() const { return source_.text; }
+  FileQuestions Questions() { return std::move(read_); }
+
+ private:
+  int LevelOf(const ImportedQuestion& question);
+
+  const SourceFile& source_;
+  int level_;
+  const SourceOptions& options_;
+  const ImportWords& words_;
+  Diagnostics& diagnostics_;
+  FileQuestions read_;
+};
 
 // A category path's last part: "tri" of "$course$/physics/tri". A doubled
 // slash is a slash in a name, as the platform writes it.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "bankpack/gift_reader.h"
+#include "bankpack/moodle_xml_reader.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ std::string LowerCaseExtension(const std::string& path) {
 SourceFormat FormatOf(const std::string& path) {
   const std::string extension = LowerCaseExtension(path);
   if (extension == ".gift") return SourceFormat::Gift;
+  if (extension == ".xml") return SourceFormat::MoodleXml;
   return SourceFormat::Bank;
 }
 
@@ -29,6 +31,8 @@ FileQuestions ReadSourceQuestions(const SourceFile& source, int level, const Sou
   switch (FormatOf(source.name)) {
     case SourceFormat::Gift:
       return ReadGift(source, level, options, diagnostics);
+    case SourceFormat::MoodleXml:
+      return ReadMoodleXml(source, level, options, diagnostics);
     case SourceFormat::Bank:
       break;
   }

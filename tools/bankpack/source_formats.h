@@ -1,6 +1,6 @@
 // Reading one source file of whatever format its name says: the bank's own
 // (.txt, and any other name), or a teacher's questions as the learning
-// platform or a spreadsheet keeps them (.gift).
+// platform or a spreadsheet keeps them (.gift, and Moodle XML in .xml).
 #pragma once
 
 #include <array>
@@ -11,11 +11,11 @@
 #include "bankpack/diagnostic.h"
 #include "bankpack/source_parser.h"
 
-enum class SourceFormat { Bank, Gift };
+enum class SourceFormat { Bank, Gift, MoodleXml };
 
 SourceFormat FormatOf(const std::string& path);
 // The endings of sources, as messages list them.
-constexpr const char* SourceEndings = ".txt or .gift";
+constexpr const char* SourceEndings = ".txt, .gift or .xml";
 
 // The bank's own files hold one level each; the others may hold all four.
 bool HoldsSeveralLevels(SourceFormat format);

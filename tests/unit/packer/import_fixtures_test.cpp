@@ -140,8 +140,59 @@ const FixtureCase GiftCases[] = {
       "tri 9: Four? | a | b | c | h"}},
 };
 
+const FixtureCase MoodleXmlCases[] = {
+    {"categories.xml",
+     {},
+     {"tri 7: Which gate gives 1 when A & B are 1? | AND | OR | XOR | Think of a series circuit.",
+      "eas 23: Escaped <markup> stays text?Z1indented | yes | no | maybe | h",
+      "fault 34: the question's level cannot be told: the file's name names none, and the category's last part "
+      "\"quiz 1\" names none"}},
+    {"skipped-med.xml",
+     {},
+     {"skipped 4: a true/false question", "skipped 5: a short-answer question", "skipped 6: a matching question",
+      "skipped 7: a cloze question (embedded answers)", "skipped 8: an essay question",
+      "skipped 9: a drag-and-drop question", "skipped 10: a multiple-answer question",
+      "med 17: The one taken? | yes | no | maybe | h"}},
+    {"four-choices-har.xml",
+     {},
+     {"fault 4: the question has 3 wrong answers and the drill takes two",
+      "har 4: Which is a flip-flop? | JK | AND | OR | It stores a bit."}},
+    {"four-choices-har.xml",
+     FirstTwoWrong,
+     {"har 4: Which is a flip-flop? | JK | AND | OR | It stores a bit.",
+      "warning 4: --two-wrong first keeps the first two and drops \"NOT\""}},
+    {"hints-tri.xml",
+     {},
+     {"tri 5: One? | a | b | c | the general feedback", "tri 12: Two? | a | b | c | the right answer's feedback",
+      "tri 19: Three? | a | b | c | ", "fault 19: the question has no hint: give it <generalfeedback>, or <feedback>",
+      "tri 25: Four? | a | b | c | h"}},
+    {"refused-markup-eas.xml",
+     {},
+     {"eas 4: Which gate is this? | AND | OR | XOR | h",
+      "fault 6: the question holds an image (<img>), which the drill cannot show",
+      "eas 14: Which gate? | AND | OR | XOR | See .",
+      "fault 15: the question holds a table (<table>), which the drill cannot show",
+      "fault 16: the hint holds a link to a file (@@PLUGINFILE@@/notes.pdf), which the drill cannot show"}},
+    // Entities that grow as they are expanded are never expanded.
+    {"doctype-tri.xml", {}, {"fault 2: the file declares a DOCTYPE, which a Moodle XML export never has"}},
+    {"broken-tri.xml",
+     {},
+     {"fault 5: not well-formed XML: Opening and ending tag mismatch: text line 5 and questiontext"}},
+};
+
 TEST(ImportFixtures, GiftFilesGiveTheirQuestionsAndSayWhatTheyCannot) {
   for (const FixtureCase& c : GiftCases) {
+    SCOPED_TRACE(c.file);
+    ExpectFixture(c);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImportFixtures, MoodleXmlFilesGiveTheirQuestionsAndSayWhatTheyCannot) {
+  for (const FixtureCase& c : MoodleXmlCases) {
     SCOPED_TRACE(c.file);
     ExpectFixture(c);
   }
