@@ -15,6 +15,7 @@
 #include "bankpack/format_guide.h"
 #include "bankpack/level_names.h"
 #include "bankpack/source_formats.h"
+#include "bankpack/text_encoding.h"
 #include "bankpack/unpack.h"
 
 namespace {
@@ -77,6 +78,17 @@ std::optional<std::string> TakeTwoWrong(const char* value, SourceOptions& option
   return std::nullopt;
 }
 
+// --encoding NAME: the CSV files' encoding, as iconv names it.
+std::optional<std::string> TakeEncoding(const char* value, SourceOptions& options) {
+  if (value == nullptr) return std::string("--encoding needs the name of an encoding, such as WINDOWS-1252");
+  if (!options.encoding.empty()) return std::string("--encoding is given twice");
+  if (!EncodingKnown(value)) {
+    return "--encoding: iconv knows no encoding \"" + std::string(value) + "\" (iconv --list names those it knows)";
+  }
+  options.encoding = value;
+  return std::nullopt;
+}
+
 int UsageError(const std::string& problem) {
   std::fprintf(stderr, "bankpack: %s\n%s\n(bankpack --help tells more)\n", problem.c_str(), Usage);
   return ExitUsageOrIoError;
@@ -101,7 +113,10 @@ struct Options {
 // A usage problem, or nothing when the options make one of the modes.
 std::optional<std::string> ModeProblem(const Options& options) {
   if (options.unpackDirectory) {
-    if (options.check || options.report || options.sourceOptions.firstTwoWrong) return "--unpack goes with --out alone";
+    const SourceOptions& sourceOptions = options.sourceOptions;
+    if (options.check || options.report || sourceOptions.firstTwoWrong || !sourceOptions.encoding.empty()) {
+      return "--unpack goes with --out alone";
+    }
     if (!options.outputDirectory) return "--unpack needs --out FOLDER for the sources";
     if (!options.sources.empty()) return "--unpack takes no source files";
     return std::nullopt;
@@ -202,6 +217,8 @@ int main(int argc, char** argv) {
       options.report = true;
     } else if (argument == "--two-wrong") {
       problem = TakeTwoWrong(i + 1 < argc ? argv[++i] : nullptr, options.sourceOptions);
+    } else if (argument == "--encoding") {
+      problem = TakeEncoding(i + 1 < argc ? argv[++i] : nullptr, options.sourceOptions);
     } else if (argument.starts_with("-") && argument.size() > 1) {
       problem = "unknown option " + std::string(argument);
     } else {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "bankpack/csv_reader.h"
 #include "bankpack/gift_reader.h"
 #include "bankpack/moodle_xml_reader.h"
 
@@ -21,6 +22,7 @@ SourceFormat FormatOf(const std::string& path) {
   const std::string extension = LowerCaseExtension(path);
   if (extension == ".gift") return SourceFormat::Gift;
   if (extension == ".xml") return SourceFormat::MoodleXml;
+  if (extension == ".csv") return SourceFormat::Csv;
   return SourceFormat::Bank;
 }
 
@@ -33,6 +35,8 @@ FileQuestions ReadSourceQuestions(const SourceFile& source, int level, const Sou
       return ReadGift(source, level, options, diagnostics);
     case SourceFormat::MoodleXml:
       return ReadMoodleXml(source, level, options, diagnostics);
+    case SourceFormat::Csv:
+      return ReadCsv(source, level, options, diagnostics);
     case SourceFormat::Bank:
       break;
   }

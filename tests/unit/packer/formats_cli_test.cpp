@@ -59,4 +59,27 @@ TEST(FormatsCommand, AFileOfSeveralLevelsGivesEachOneAQuestionOrSaysWhichIt) {
   EXPECT_NE(wrongOption.err.find("--two-wrong takes \"first\""), std::string::npos) << wrongOption.err;
 }
 
+TEST(FormatsCommand, TheEncodingOptionNamesWhatIconvCannotRead) {
+  TempDirectory scratch;
+  const std::string csv = scratch.Write("bank.csv", "level,question,answer,wrong,wrong,hint\ntri,caf\xE9 \x81?,a,b,c,h\n");
+  const CommandResult undefined = RunBankpack("--check --encoding WINDOWS-1252 '" + csv + "'", scratch);
+  EXPECT_EQ(undefined.exitCode, ExitSourceFaults);
+  EXPECT_EQ(undefined.err, csv + ":2: column 10: byte 0x81 is no character of WINDOWS-1252; is the file in another "
+                                 "encoding?\nbankpack: 1 fault; nothing written\n");
+
+  const struct {
+    std::string options;
+    const char* reason;
+  } refused[] = {
+      {"--encoding NO-SUCH-ENCODING", "--encoding: iconv knows no encoding \"NO-SUCH-ENCODING\""},
+      {"--encoding latin1 --encoding latin1", "--encoding is given twice"},
+      {"--encoding", "--encoding needs the name of an encoding"},
+  };
+  for (const auto& c : refused) {
+    const CommandResult result = RunBankpack("--check '" + csv + "' " + c.options, scratch);
+    EXPECT_EQ(result.exitCode, ExitUsageOrIoError) << c.options;
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+  }
+}
+
 }  // namespace

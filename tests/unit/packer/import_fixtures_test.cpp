@@ -180,6 +180,40 @@ const FixtureCase MoodleXmlCases[] = {
      {"fault 5: not well-formed XML: Opening and ending tag mismatch: text line 5 and questiontext"}},
 };
 
+const SourceOptions Windows1252{false, "WINDOWS-1252"};
+
+const FixtureCase CsvCases[] = {
+    {"bom-tri.csv",
+     {},
+     {"tri 2: Which resistor is 4.7 k\u03A9? | yellow violet red | red red red | brown black red | Yellow is 4 and violet 7.",
+      "tri 3: A current of 2 \u00B5A is? | 0.000002 A | 0.002 A | 2 A | Micro is a millionth."}},
+    {"semicolons.csv",
+     {},
+     {"tri 2: One? | a | b | c | h1", "eas 3: Two? | a | b | c | h2", "med 4: Three? | a | b | c | h3",
+      "har 5: Four? | a | b | c | h4", "fault 6: the level cell \"quiz\" names none",
+      "warning 1: the column \"notes\" is not read"}},
+    {"quoted-eas.csv",
+     {},
+     {"eas 2: Which gate has this table?Z2A B | YZ20 1 | 1 | XOR | OR | NAND | Inputs that differ, \"odd\", give 1.",
+      "eas 5: Two lines in an answer? | yesZ0and no | no | maybe | h",
+      "fault 5: the correct answer runs over several lines; an answer is one line"}},
+    {"windows-1252-med.csv",
+     {},
+     {"fault 2: column 10: not valid UTF-8; a spreadsheet may have saved it in its own encoding: give --encoding NAME "
+      "(--encoding WINDOWS-1252 for Excel's)"}},
+    {"windows-1252-med.csv",
+     Windows1252,
+     {"med 2: A 10 \u00B5F capacitor at 25 \u00B0C? | yes | no | maybe | It is caf\u00E9 talk."}},
+    {"hints-tri.csv",
+     {},
+     {"tri 2: One? | a | b | c | ", "fault 2: the question has no hint: give it a hint in its hint cell",
+      "tri 3: Two? | a | b |  | h", "fault 3: the question has 1 wrong answer; the drill needs two"}},
+    {"missing-columns.csv",
+     {},
+     {"fault 1: the header row lacks the columns level (the file's name names none), a second wrong, hint"}},
+    {"unclosed-quote-har.csv", {}, {"har 2: One? | a | b | c | h", "fault 3: a field's opening quote has no closing one"}},
+};
+
 TEST(ImportFixtures, GiftFilesGiveTheirQuestionsAndSayWhatTheyCannot) {
   for (const FixtureCase& c : GiftCases) {
     SCOPED_TRACE(c.file);
@@ -193,6 +227,17 @@ namespace {
 
 TEST(ImportFixtures, MoodleXmlFilesGiveTheirQuestionsAndSayWhatTheyCannot) {
   for (const FixtureCase& c : MoodleXmlCases) {
+    SCOPED_TRACE(c.file);
+    ExpectFixture(c);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImportFixtures, CsvFilesGiveTheirQuestionsAndSayWhatTheyCannot) {
+  for (const FixtureCase& c : CsvCases) {
     SCOPED_TRACE(c.file);
     ExpectFixture(c);
   }

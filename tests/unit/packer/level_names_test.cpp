@@ -93,7 +93,7 @@ TEST(LevelNames, AFolderGivesItsFourNamedTextFiles) {
   std::filesystem::remove(folder / "old-tri.txt");
   const LevelSources missing = ResolveLevelSources({dir});
   ASSERT_TRUE(missing.usageError);
-  EXPECT_NE(missing.usageError->find("holds no source (.txt, .gift or .xml) named for level 3 (med)"), std::string::npos)
+  EXPECT_NE(missing.usageError->find("holds no source (.txt, .gift, .xml or .csv) named for level 3 (med)"), std::string::npos)
       << *missing.usageError;
 }
 
