@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bank/bank_format.h"
+#include "bankpack/bank_export.h"
 #include "bankpack/bank_packer.h"
 #include "bankpack/bank_report.h"
 #include "bankpack/format_guide.h"
@@ -104,6 +105,7 @@ int UsageError(const std::string& problem) {
 struct Options {
   std::optional<std::string> outputDirectory;
   std::optional<std::string> unpackDirectory;
+  std::optional<std::string> exportFormat;
   bool check = false;
   bool report = false;
   SourceOptions sourceOptions;
@@ -112,6 +114,12 @@ struct Options {
 
 // A usage problem, or nothing when the options make one of the modes.
 std::optional<std::string> ModeProblem(const Options& options) {
+  if (options.exportFormat) {
+    if (options.check || options.report || options.unpackDirectory) return "--export goes with --out FILE and the sources";
+    if (!options.outputDirectory) return "--export needs --out FILE, the file to write";
+    if (options.sources.empty()) return "--export needs the sources, or the folder of a packed bank";
+    return std::nullopt;
+  }
   if (options.unpackDirectory) {
     const SourceOptions& sourceOptions = options.sourceOptions;
     if (options.check || options.report || sourceOptions.firstTwoWrong || !sourceOptions.encoding.empty()) {
@@ -174,6 +182,42 @@ int PackOrCheck(const Options& options) {
   return ExitPacked;
 }
 
+// The bank's texts from a packed bank's folder, or from sources that
+// pack; nothing when there are faults, which are printed.
+std::optional<BankTexts> TextsToExport(const Options& options, int& exitCode) {
+  if (options.sources.size() == 1 && IsPackedBankFolder(options.sources.front())) {
+    PackedBankTexts bank = ReadPackedBank(options.sources.front());
+    for (const std::string& fault : bank.faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    for (const std::string& warning : bank.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+    exitCode = bank.exitCode;
+    return bank.exitCode == ExitPacked ? std::optional<BankTexts>(std::move(bank.levels)) : std::nullopt;
+  }
+  const LevelSources sources = ResolveLevelSources(options.sources);
+  if (sources.usageError) {
+    exitCode = UsageError(*sources.usageError);
+    return std::nullopt;
+  }
+  const PackRun run = CheckBankFiles(sources.sources, options.sourceOptions);
+  PrintDiagnostics(run);
+  exitCode = run.exitCode;
+  return run.exitCode == ExitPacked ? std::optional<BankTexts>(TextsOf(run.bank.levels)) : std::nullopt;
+}
+
+int Export(const Options& options) {
+  int exitCode = ExitPacked;
+  const std::optional<BankTexts> texts = TextsToExport(options, exitCode);
+  if (!texts) return exitCode;
+  const std::string& file = *options.outputDirectory;
+  const ExportRun run = ExportBank(*texts, *ExportFormatNamed(*options.exportFormat), file);
+  for (const std::string& error : run.errors) std::fprintf(stderr, "%s\n", error.c_str());
+  for (const std::string& warning : run.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+  if (run.exitCode == ExitPacked) {
+    std::printf("bankpack: exported %d + %d + %d + %d questions into %s\n", run.questionCount[1], run.questionCount[2],
+                run.questionCount[3], run.questionCount[4], file.c_str());
+  }
+  return run.exitCode;
+}
+
 int Unpack(const Options& options) {
   const UnpackRun run = UnpackBank(*options.unpackDirectory, *options.outputDirectory);
   for (const std::string& error : run.errors) std::fprintf(stderr, "%s\n", error.c_str());
@@ -209,6 +253,9 @@ int main(int argc, char** argv) {
     }
     if (argument == "--out") {
       problem = takeValue(options.outputDirectory, "a directory");
+    } else if (argument == "--export") {
+      problem = takeValue(options.exportFormat, "a format: gift, xml or csv");
+      if (!problem && !ExportFormatNamed(*options.exportFormat)) problem = "--export takes gift, xml or csv";
     } else if (argument == "--unpack") {
       problem = takeValue(options.unpackDirectory, "the directory of a packed bank");
     } else if (argument == "--check") {
@@ -227,5 +274,6 @@ int main(int argc, char** argv) {
     if (problem) return UsageError(*problem);
   }
   if (const std::optional<std::string> problem = ModeProblem(options)) return UsageError(*problem);
+  if (options.exportFormat) return Export(options);
   return options.unpackDirectory ? Unpack(options) : PackOrCheck(options);
 }
