@@ -257,7 +257,7 @@ class GiftReader {
       const FormattedSpan text = WithFormat(block, answer.text, format);
       const int line = block.LineAt(answer.text.begin);
       if (answer.right) {
-        ++rightCount;
+        if (++rightCount > 1) continue;
         rightAnswer = &answer;
         question.answer = question.Text(block.Text(text.span), text.format, line, "the correct answer");
       } else {

@@ -44,7 +44,9 @@ class QuestionBuilder {
   QuestionBuilder(const std::string& file, Diagnostics& diagnostics) : file_(file), diagnostics_(diagnostics) {}
 
   // The text in the bank's bytes, its line breaks as the line-break markup.
+  // A text the file lacks (no right answer marked) stays missing, its fault said.
   void Field(const ImportedText& imported, int field, SourceQuestion& question) {
+    if (imported.line == 0) return;
     SourceText& text = question.fields[field];
     text.line = imported.line;
     text.faulty = imported.faulty;

@@ -195,7 +195,7 @@ class MoodleXmlReader {
       if (!Named(answer, "answer")) continue;
       const XmlText answerText = TextOf(answer, LineOf(answer));
       if (FullCredit(Attribute(answer, "fraction"))) {
-        ++rightCount;
+        if (++rightCount > 1) continue;
         question.answer = question.Text(answerText.text, answerText.format, answerText.line, "the correct answer");
         rightFeedback = TextOf(Child(answer, "feedback"), answerText.line);
       } else {
