@@ -24,7 +24,8 @@ namespace {
 constexpr const char* Usage =
     "usage: bankpack --out DIR [--report] tri.txt eas.txt med.txt har.txt | FOLDER\n"
     "       bankpack --check [--report] tri.txt eas.txt med.txt har.txt | FOLDER\n"
-    "       bankpack --unpack DIR --out FOLDER";
+    "       bankpack --unpack DIR --out FOLDER\n"
+    "       bankpack --export gift|xml|csv SOURCES | BANK --out FILE";
 
 // The five file names come from the format, so the help names what is written.
 std::string HelpAbout() {
@@ -41,7 +42,19 @@ constexpr const char* HelpDetails =
     "that level, whatever the order: tri.txt, 02-eas.txt, physics-har.txt. Four\n"
     "files whose names say nothing are the levels from easiest to hardest in\n"
     "the order given. A mix of the two, or two files naming one level, is\n"
-    "refused. A folder gives its four .txt files that name their levels.\n"
+    "refused. A folder gives the files in it that name their levels.\n"
+    "\n"
+    "Teachers' files: GIFT (.gift) and Moodle XML (.xml), the learning\n"
+    "platform's exports, and CSV (.csv) go with .txt sources in every mode. A\n"
+    "file whose name names no level gives each question the level that the\n"
+    "last part of its category (or its CSV level cell) names. Single-answer\n"
+    "multiple choice is taken; other questions are skipped, each named. The\n"
+    "hint is the general feedback (or the hint cell), else the right answer's\n"
+    "feedback; HTML and Markdown texts become plain text. For example:\n"
+    "  GIFT        ::and:: Which gate? {=AND ~OR ~XOR ####Think of a series.}\n"
+    "  Moodle XML  <answer fraction=\"100\"><text>AND</text></answer>\n"
+    "  CSV         level,question,answer,wrong,wrong,hint (the header row)\n"
+    "              tri,Which gate?,AND,OR,XOR,Think of a series circuit.\n"
     "\n"
     "Options:\n"
     "  --out DIR      write the five files into DIR (made when missing)\n"
@@ -52,6 +65,16 @@ constexpr const char* HelpDetails =
     "  --unpack DIR   read the packed bank in DIR and write its four level\n"
     "                 sources (tri.txt, eas.txt, med.txt, har.txt) into the\n"
     "                 --out folder, which must not hold them yet\n"
+    "  --export FORMAT\n"
+    "                 write the bank as gift, xml (Moodle XML) or csv into the\n"
+    "                 file --out FILE names, one category per level: from its\n"
+    "                 sources, or from BANK, the folder of a packed bank\n"
+    "  --two-wrong first\n"
+    "                 of a question's three or more wrong answers, take the\n"
+    "                 first two; without it, such a question is a fault\n"
+    "  --encoding NAME\n"
+    "                 read .csv sources in that encoding (WINDOWS-1252, say)\n"
+    "                 through iconv, instead of as UTF-8\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
