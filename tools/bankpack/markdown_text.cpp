@@ -1,5 +1,6 @@
 #include "bankpack/markdown_text.h"
 
+#include <array>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ std::string JoinedLines(std::string_view markdown, std::vector<std::string>& dro
       line.remove_prefix(hashes + 1);
     }
     while (line.ends_with(' ')) line.remove_suffix(1);
-    if (!joined.empty()) joined += blankLine || joined.back() == '\n' ? "\n" : " ";
+    if (!joined.empty() && joined.back() != '\n') joined += blankLine ? "\n" : " ";
     joined += line;
     if (hardBreak) joined += '\n';
     blankLine = false;
@@ -136,25 +137,25 @@ class MarkdownReader {
   }
 
   // *one*, **two** and ***three*** marks (or _) around text, of the same
-  // count at both ends, are emphasis; any other mark is text.
+  // count at both ends, are emphasis; a closing mark pairs with the nearest
+  // open one like it, and any mark left unpaired is text.
   void PairEmphasis() {
+    std::array<std::vector<std::size_t>, 6> open;  // by mark and count: where the unpaired ones start
     for (std::size_t at = 0; at < pieces_.size();) {
       const Piece& piece = pieces_[at];
-      if (piece.literal || piece.dropped || (piece.c != '*' && piece.c != '_')) {
+      if (piece.literal || (piece.c != '*' && piece.c != '_')) {
         ++at;
         continue;
       }
       const std::size_t run = RunLength(at);
-      if (run <= 3 && Opens(at, run)) {
-        for (std::size_t close = at + run; close < pieces_.size(); ++close) {
-          if (pieces_[close].literal || pieces_[close].c != piece.c || pieces_[close].dropped) continue;
-          const std::size_t closeRun = RunLength(close);
-          if (closeRun == run && Closes(close, run)) {
-            for (std::size_t k = 0; k < run; ++k) pieces_[at + k].dropped = pieces_[close + k].dropped = true;
-            NoteDropped(plain_.dropped, std::string(run, piece.c) + " (emphasis)");
-            break;
-          }
-          close += closeRun - 1;
+      if (run <= 3) {
+        std::vector<std::size_t>& like = open[(piece.c == '*' ? 0 : 3) + run - 1];
+        if (!like.empty() && Closes(at, run)) {
+          for (std::size_t k = 0; k < run; ++k) pieces_[like.back() + k].dropped = pieces_[at + k].dropped = true;
+          like.pop_back();
+          NoteDropped(plain_.dropped, std::string(run, piece.c) + " (emphasis)");
+        } else if (Opens(at, run)) {
+          like.push_back(at);
         }
       }
       at += run;

@@ -177,6 +177,12 @@ const FixtureCase MoodleXmlCases[] = {
       "eas 14: Which gate? | AND | OR | XOR | See .",
       "fault 15: the question holds a table (<table>), which the drill cannot show",
       "fault 16: the hint holds a link to a file (@@PLUGINFILE@@/notes.pdf), which the drill cannot show"}},
+    {"markdown-eas.xml",
+     {},
+     {"eas 4: GatesZ0Which gate is on when both inputs are 1? See the table. A snake_case_name stays, and so does a "
+      "lone * star. | AND | OR | XOR | Two blanks at a line's endZ0break it;  cannot be shown.",
+      "warning 4: markup dropped for the plain text the drill shows: # (a heading), a link's address and ** (emphasis)",
+      "fault 9: the hint holds an image (gate.png), which the drill cannot show"}},
     {"right-answers-med.xml",
      {},
      {"med 4: None right? |  | a | b | h", "fault 4: the question has no right answer (an <answer> of fraction 100)",
