@@ -22,9 +22,9 @@ bool Packable(const SourceText& text) { return text.line != 0 && !text.faulty; }
 
 SymbolCounts CountSymbols(const BankLevels& levels) {
   SymbolCounts counts{};
-  for (const std::vector<LevelPart>& parts : levels) {
-    for (const LevelPart& part : parts) {
-      for (const SourceQuestion& question : part.questions) {
+  for (const std::vector<LevelFile>& files : levels) {
+    for (const LevelFile& file : files) {
+      for (const SourceQuestion& question : file.questions) {
         for (const SourceText& text : question.fields) {
           if (!Packable(text)) continue;
           for (char c : text.text) ++counts[static_cast<std::uint8_t>(c)];
@@ -73,9 +73,9 @@ EncodedBank EncodeBank(const BankLevels& levels, const SymbolCounts& counts) {
   bank.code = BuildPrefixCode(counts);
   const DecodeTree tree = BuildDecodeTree(bank.code);
   for (int level = 0; level < LevelCount; ++level) {
-    for (const LevelPart& part : levels[level]) {
-      for (const SourceQuestion& question : part.questions) {
-        EncodeQuestion(bank.code, tree, part.file, question, bank, bank.questions[level].emplace_back());
+    for (const LevelFile& file : levels[level]) {
+      for (const SourceQuestion& question : file.questions) {
+        EncodeQuestion(bank.code, tree, file.name, question, bank, bank.questions[level].emplace_back());
       }
     }
   }
@@ -119,8 +119,8 @@ PackedBank PackPlacedSources(const std::vector<PlacedSource>& sources, const Sou
   PackedBank result;
   Diagnostics& diagnostics = result.diagnostics;
   result.levels = ReadBankSources(sources, options, diagnostics);
-  for (const std::vector<LevelPart>& parts : result.levels) {
-    for (const LevelPart& part : parts) WarnAboutScreenFit(part.file, part.questions, diagnostics);
+  for (const std::vector<LevelFile>& files : result.levels) {
+    for (const LevelFile& file : files) WarnAboutScreenFit(file.name, file.questions, diagnostics);
   }
 
   SymbolCounts counts = CountSymbols(result.levels);

@@ -115,19 +115,19 @@ int ScreenFitWarnings(const std::string& file, const std::vector<SourceQuestion>
   return count;
 }
 
-void FindAnswerForms(LevelReport& level, const LevelPart& part) {
-  for (const SourceQuestion& question : part.questions) {
+void FindAnswerForms(LevelReport& level, const LevelFile& file) {
+  for (const SourceQuestion& question : file.questions) {
     const int answerLine = question.fields[CorrectAnswer].line;
     if (const auto numbers = NumberAnswers(question)) {
       if (RightIsMiddle(*numbers)) {
-        level.findings.push_back({part.file, answerLine, "the right answer is the middle one of the three numbers"});
+        level.findings.push_back({file.name, answerLine, "the right answer is the middle one of the three numbers"});
       }
     } else if (RightIsLongest(question)) {
-      level.findings.push_back({part.file, answerLine, "the right answer is the longest of the three " + Lengths(question)});
+      level.findings.push_back({file.name, answerLine, "the right answer is the longest of the three " + Lengths(question)});
     }
     if (HintGivesAnswer(question)) {
       ++level.hintsGivingAnswer;
-      level.findings.push_back({part.file, question.fields[Hint].line,
+      level.findings.push_back({file.name, question.fields[Hint].line,
                                 "the hint holds the right answer \"" + BankTextAsUtf8(Answer(question, 0)) + "\""});
     }
   }
@@ -137,41 +137,41 @@ void FindAnswerForms(LevelReport& level, const LevelPart& part) {
 void FindNearDuplicates(std::array<LevelReport, LevelCount>& report, const BankLevels& levels) {
   std::map<std::string, std::pair<std::string, int>> firstWithWords;
   for (int level = 0; level < LevelCount; ++level) {
-    for (const LevelPart& part : levels[level]) {
-      for (const SourceQuestion& question : part.questions) {
+    for (const LevelFile& file : levels[level]) {
+      for (const SourceQuestion& question : file.questions) {
         const std::string key = WordKey(question.fields[QuestionText].text);
         if (key.empty()) continue;
-        const auto [first, isNew] = firstWithWords.try_emplace(key, part.file, question.line);
+        const auto [first, isNew] = firstWithWords.try_emplace(key, file.name, question.line);
         if (isNew) continue;
         ++report[level].nearDuplicates;
         report[level].findings.push_back(
-            {part.file, question.line,
+            {file.name, question.line,
              "the question has the words of the one at " + Where(first->second.first, first->second.second)});
       }
     }
   }
 }
 
-// The level's whole questions, each part keeping its file.
-std::vector<LevelPart> CompleteQuestions(const std::vector<LevelPart>& parts) {
-  std::vector<LevelPart> complete;
-  for (const LevelPart& part : parts) {
-    LevelPart& kept = complete.emplace_back(LevelPart{part.file, {}});
-    std::copy_if(part.questions.begin(), part.questions.end(), std::back_inserter(kept.questions), Complete);
+// The level's whole questions, file by file.
+std::vector<LevelFile> CompleteQuestions(const std::vector<LevelFile>& files) {
+  std::vector<LevelFile> complete;
+  for (const LevelFile& file : files) {
+    LevelFile& kept = complete.emplace_back(LevelFile{file.name, {}});
+    std::copy_if(file.questions.begin(), file.questions.end(), std::back_inserter(kept.questions), Complete);
   }
   return complete;
 }
 
-std::string FileNames(const std::vector<LevelPart>& parts) {
+std::string FileNames(const std::vector<LevelFile>& files) {
   std::vector<std::string> names;
-  for (const LevelPart& part : parts) names.push_back(part.file);
+  for (const LevelFile& file : files) names.push_back(file.name);
   return WordList(names);
 }
 
 // By file, in the order the level's files come, then by line.
-void SortFindings(std::vector<Diagnostic>& findings, const std::vector<LevelPart>& parts) {
+void SortFindings(std::vector<Diagnostic>& findings, const std::vector<LevelFile>& files) {
   const auto partIndex = [&](const Diagnostic& d) {
-    return std::find_if(parts.begin(), parts.end(), [&](const LevelPart& p) { return p.file == d.file; }) - parts.begin();
+    return std::find_if(files.begin(), files.end(), [&](const LevelFile& f) { return f.name == d.file; }) - files.begin();
   };
   std::stable_sort(findings.begin(), findings.end(), [&](const Diagnostic& a, const Diagnostic& b) {
     const auto first = partIndex(a), second = partIndex(b);
@@ -243,11 +243,11 @@ std::array<LevelReport, LevelCount> ReportOn(const BankLevels& read) {
     LevelReport& out = report[level];
     out.files = FileNames(levels[level]);
     std::vector<SourceQuestion> all;
-    for (const LevelPart& part : levels[level]) {
-      out.questions += static_cast<int>(part.questions.size());
-      out.withScreenFitWarnings += ScreenFitWarnings(part.file, part.questions);
-      FindAnswerForms(out, part);
-      all.insert(all.end(), part.questions.begin(), part.questions.end());
+    for (const LevelFile& file : levels[level]) {
+      out.questions += static_cast<int>(file.questions.size());
+      out.withScreenFitWarnings += ScreenFitWarnings(file.name, file.questions);
+      FindAnswerForms(out, file);
+      all.insert(all.end(), file.questions.begin(), file.questions.end());
     }
     out.figures = FiguresOf(all);
   }

@@ -6,46 +6,46 @@
 
 namespace {
 
-std::size_t QuestionCount(const std::vector<LevelPart>& parts) {
+std::size_t QuestionCount(const std::vector<LevelFile>& files) {
   std::size_t count = 0;
-  for (const LevelPart& part : parts) count += part.questions.size();
+  for (const LevelFile& file : files) count += file.questions.size();
   return count;
 }
 
-// Where a level's part came from: a file of that level alone, or one of
+// What a level's file is: one of that level alone, or one of
 // several levels; and whether a fault stopped its reading.
-struct PartOrigin {
+struct FileOrigin {
   bool severalLevels = false;
   bool stopped = false;
 };
 
 // A level without questions is a fault of the first file that could give
 // it some, unless a file that could was not read to its end.
-void CheckSomeQuestions(int level, const std::vector<LevelPart>& parts, const std::vector<PartOrigin>& origins,
+void CheckSomeQuestions(int level, const std::vector<LevelFile>& files, const std::vector<FileOrigin>& origins,
                         Diagnostics& diagnostics) {
-  if (parts.empty() || QuestionCount(parts) > 0) return;
-  for (const PartOrigin& origin : origins) {
+  if (files.empty() || QuestionCount(files) > 0) return;
+  for (const FileOrigin& origin : origins) {
     if (origin.stopped) return;
   }
-  diagnostics.Fault(parts.front().file, 1,
+  diagnostics.Fault(files.front().name, 1,
                     origins.front().severalLevels
                         ? "no question here is of " + LevelLabel(level) + "; each level needs at least one"
                         : std::string("the level holds no questions; it needs at least one"));
 }
 
 // The fault names the first question beyond the limit.
-void CheckNotTooMany(const std::vector<LevelPart>& parts, Diagnostics& diagnostics) {
-  const std::size_t count = QuestionCount(parts);
+void CheckNotTooMany(const std::vector<LevelFile>& files, Diagnostics& diagnostics) {
+  const std::size_t count = QuestionCount(files);
   if (count <= MaxQuestionsPerLevel) return;
   std::size_t before = 0;
-  for (const LevelPart& part : parts) {
-    if (before + part.questions.size() > MaxQuestionsPerLevel) {
-      diagnostics.Fault(part.file, part.questions[MaxQuestionsPerLevel - before].line,
+  for (const LevelFile& file : files) {
+    if (before + file.questions.size() > MaxQuestionsPerLevel) {
+      diagnostics.Fault(file.name, file.questions[MaxQuestionsPerLevel - before].line,
                         "the level holds " + std::to_string(count) + " questions, more than " +
                             std::to_string(MaxQuestionsPerLevel));
       return;
     }
-    before += part.questions.size();
+    before += file.questions.size();
   }
 }
 
@@ -54,7 +54,7 @@ void CheckNotTooMany(const std::vector<LevelPart>& parts, Diagnostics& diagnosti
 BankLevels ReadBankSources(const std::vector<PlacedSource>& sources, const SourceOptions& options,
                            Diagnostics& diagnostics) {
   BankLevels levels;
-  std::array<std::vector<PartOrigin>, LevelCount> origins;
+  std::array<std::vector<FileOrigin>, LevelCount> origins;
   for (const PlacedSource& source : sources) {
     FileQuestions read = ReadSourceQuestions(source.file, source.level, options, diagnostics);
     for (int level = 0; level < LevelCount; ++level) {
@@ -68,7 +68,7 @@ BankLevels ReadBankSources(const std::vector<PlacedSource>& sources, const Sourc
     CheckNotTooMany(levels[level], diagnostics);
     // A file of several levels that gives this one nothing is no file of it.
     if (QuestionCount(levels[level]) == 0) continue;
-    std::erase_if(levels[level], [](const LevelPart& part) { return part.questions.empty(); });
+    std::erase_if(levels[level], [](const LevelFile& file) { return file.questions.empty(); });
   }
   return levels;
 }

@@ -19,13 +19,13 @@ struct PlacedSource {
 };
 
 // The questions one file gives a level.
-struct LevelPart {
-  std::string file;
+struct LevelFile {
+  std::string name;  // as diagnostics name it
   std::vector<SourceQuestion> questions;
 };
 
 // Levels 1 to 4, each from its files in the order given.
-using BankLevels = std::array<std::vector<LevelPart>, LevelCount>;
+using BankLevels = std::array<std::vector<LevelFile>, LevelCount>;
 
 // Every fault goes to `diagnostics`; the questions come back as far as
 // they could be read.

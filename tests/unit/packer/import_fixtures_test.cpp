@@ -16,7 +16,7 @@ namespace {
 
 // One thing the file gives: "tri 4: question | right | wrong | wrong | hint"
 // (the texts as the bank holds them, line breaks as Z and a digit), or
-// "fault 4: ...", "warning 4: ..." or "skipped 4: ..." with a part of the message.
+// "fault 4: ...", "warning 4: ..." or "skipped 4: ..." with a piece of the message.
 struct Said {
   std::string kind;
   int line = 0;
