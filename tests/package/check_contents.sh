@@ -96,7 +96,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
 [[ "$(field Maintainer)" =~ ^[^\<\>@]+\ \<[^\<\>@\ ]+@[^\<\>@\ ]+\>$ ]] || fail "Maintainer is not Name <address>: $(field Maintainer)"
 [ -z "$(field Homepage)" ] || fail "a Homepage without one configured: $(field Homepage)"
-for library in libc6 libncursesw6 libtinfo6 libstdc++6; do
+for library in libc6 libncursesw6 libtinfo6 libstdc++6 libxml2; do
   field Depends | tr ',' '\n' | awk '{ print $1 }' | grep -qxF "$library" || fail "Depends lacks $library: $(field Depends)"
 done
 

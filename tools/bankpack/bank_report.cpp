@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <utility>
 
 #include "bank/bank_format.h"
 #include "bankpack/bank_characters.h"
 #include "bankpack/bank_text.h"
+#include "bankpack/characters_beyond_ascii.h"
 #include "bankpack/screen_fit.h"
 
 namespace {
@@ -39,6 +41,12 @@ std::optional<std::array<AnswerNumber, 3>> NumberAnswers(const SourceQuestion& q
 
 bool RightIsLongest(const SourceQuestion& question) {
   return Answer(question, 0).size() > std::max(Answer(question, 1).size(), Answer(question, 2).size());
+}
+
+// "(27, 5 and 4 characters)": a give-away stands out from one-word answers.
+std::string Lengths(const SourceQuestion& question) {
+  return "(" + std::to_string(Answer(question, 0).size()) + ", " + std::to_string(Answer(question, 1).size()) +
+         " and " + std::to_string(Answer(question, 2).size()) + " characters)";
 }
 
 std::size_t LongestAnswer(const SourceQuestion& question) {
@@ -95,40 +103,68 @@ int ScreenFitWarnings(const std::string& file, const std::vector<SourceQuestion>
   return count;
 }
 
-void FindAnswerForms(LevelReport& level, const std::vector<SourceQuestion>& questions) {
-  for (const SourceQuestion& question : questions) {
+void FindAnswerForms(LevelReport& level, const LevelFile& file) {
+  for (const SourceQuestion& question : file.questions) {
     const int answerLine = question.fields[CorrectAnswer].line;
     if (const auto numbers = NumberAnswers(question)) {
       if (RightIsMiddle(*numbers)) {
-        level.findings.push_back({level.file, answerLine, "the right answer is the middle one of the three numbers"});
+        level.findings.push_back({file.name, answerLine, "the right answer is the middle one of the three numbers"});
       }
     } else if (RightIsLongest(question)) {
-      level.findings.push_back({level.file, answerLine, "the right answer is the longest of the three"});
+      level.findings.push_back({file.name, answerLine, "the right answer is the longest of the three " + Lengths(question)});
     }
     if (HintGivesAnswer(question)) {
       ++level.hintsGivingAnswer;
-      level.findings.push_back({level.file, question.fields[Hint].line,
+      level.findings.push_back({file.name, question.fields[Hint].line,
                                 "the hint holds the right answer \"" + BankTextAsUtf8(Answer(question, 0)) + "\""});
     }
   }
 }
 
 // Each question whose words an earlier question of the bank has, in any order.
-void FindNearDuplicates(std::array<LevelReport, LevelCount>& report,
-                        const std::array<std::vector<SourceQuestion>, LevelCount>& levels) {
+void FindNearDuplicates(std::array<LevelReport, LevelCount>& report, const BankLevels& levels) {
   std::map<std::string, std::pair<std::string, int>> firstWithWords;
   for (int level = 0; level < LevelCount; ++level) {
-    for (const SourceQuestion& question : levels[level]) {
-      const std::string key = WordKey(question.fields[QuestionText].text);
-      if (key.empty()) continue;
-      const auto [first, isNew] = firstWithWords.try_emplace(key, report[level].file, question.line);
-      if (isNew) continue;
-      ++report[level].nearDuplicates;
-      report[level].findings.push_back(
-          {report[level].file, question.line,
-           "the question has the words of the one at " + Where(first->second.first, first->second.second)});
+    for (const LevelFile& file : levels[level]) {
+      for (const SourceQuestion& question : file.questions) {
+        const std::string key = WordKey(question.fields[QuestionText].text);
+        if (key.empty()) continue;
+        const auto [first, isNew] = firstWithWords.try_emplace(key, file.name, question.line);
+        if (isNew) continue;
+        ++report[level].nearDuplicates;
+        report[level].findings.push_back(
+            {file.name, question.line,
+             "the question has the words of the one at " + Where(first->second.first, first->second.second)});
+      }
     }
   }
+}
+
+// The level's whole questions, file by file.
+std::vector<LevelFile> CompleteQuestions(const std::vector<LevelFile>& files) {
+  std::vector<LevelFile> complete;
+  for (const LevelFile& file : files) {
+    LevelFile& kept = complete.emplace_back(LevelFile{file.name, {}});
+    std::copy_if(file.questions.begin(), file.questions.end(), std::back_inserter(kept.questions), Complete);
+  }
+  return complete;
+}
+
+std::string FileNames(const std::vector<LevelFile>& files) {
+  std::vector<std::string> names;
+  for (const LevelFile& file : files) names.push_back(file.name);
+  return WordList(names);
+}
+
+// By file, in the order the level's files come, then by line.
+void SortFindings(std::vector<Diagnostic>& findings, const std::vector<LevelFile>& files) {
+  const auto partIndex = [&](const Diagnostic& d) {
+    return std::find_if(files.begin(), files.end(), [&](const LevelFile& f) { return f.name == d.file; }) - files.begin();
+  };
+  std::stable_sort(findings.begin(), findings.end(), [&](const Diagnostic& a, const Diagnostic& b) {
+    const auto first = partIndex(a), second = partIndex(b);
+    return first != second ? first < second : a.line < b.line;
+  });
 }
 
 std::string Figure(const Ratio& ratio) {
@@ -187,27 +223,25 @@ LevelFigures FiguresOf(const std::vector<SourceQuestion>& questions) {
   return figures;
 }
 
-std::array<LevelReport, LevelCount> ReportOn(const std::array<SourceFile, LevelCount>& sources) {
+std::array<LevelReport, LevelCount> ReportOn(const BankLevels& read) {
   std::array<LevelReport, LevelCount> report;
-  std::array<std::vector<SourceQuestion>, LevelCount> levels;
+  BankLevels levels;
   for (int level = 0; level < LevelCount; ++level) {
-    Diagnostics ignored;  // packing or checking has reported them
-    for (SourceQuestion& question : ParseSource(sources[level], ignored)) {
-      if (Complete(question)) levels[level].push_back(std::move(question));
-    }
+    levels[level] = CompleteQuestions(read[level]);
     LevelReport& out = report[level];
-    out.file = sources[level].name;
-    out.questions = static_cast<int>(levels[level].size());
-    out.withScreenFitWarnings = ScreenFitWarnings(out.file, levels[level]);
-    out.figures = FiguresOf(levels[level]);
-    out.beyondAscii = CharactersBeyondAscii(levels[level]);
-    FindAnswerForms(out, levels[level]);
+    out.files = FileNames(levels[level]);
+    std::vector<SourceQuestion> all;
+    for (const LevelFile& file : levels[level]) {
+      out.questions += static_cast<int>(file.questions.size());
+      out.withScreenFitWarnings += ScreenFitWarnings(file.name, file.questions);
+      FindAnswerForms(out, file);
+      all.insert(all.end(), file.questions.begin(), file.questions.end());
+    }
+    out.figures = FiguresOf(all);
+    out.beyondAscii = CharactersBeyondAscii(all);
   }
   FindNearDuplicates(report, levels);
-  for (LevelReport& level : report) {
-    std::stable_sort(level.findings.begin(), level.findings.end(),
-                     [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
-  }
+  for (int level = 0; level < LevelCount; ++level) SortFindings(report[level].findings, levels[level]);
   return report;
 }
 
@@ -216,7 +250,7 @@ std::string ReportText(const std::array<LevelReport, LevelCount>& report) {
   for (int level = 0; level < LevelCount; ++level) {
     const LevelReport& r = report[level];
     const LevelFigures& f = r.figures;
-    text += "report on level " + std::to_string(level + 1) + ", " + r.file + ": " + std::to_string(r.questions) +
+    text += "report on level " + std::to_string(level + 1) + ", " + r.files + ": " + std::to_string(r.questions) +
             " questions, " + std::to_string(r.withScreenFitWarnings) + " with screen-fit warnings\n";
     text += "  right answer the longest: " + Figure(f.longest) + "; chance is 33 %\n";
     text += "    where an answer has 20+ characters: " + Figure(f.longestAmongLong) + "\n";

@@ -24,3 +24,18 @@ std::string BankTextOnOneLine(const std::string& text) {
   }
   return plain;
 }
+
+std::string LaidOutTextAsUtf8(const std::string& bytes) {
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != LineBreakMark) {
+      text += EncodeUtf8(Cp437Glyph(static_cast<std::uint8_t>(bytes[i])));
+      continue;
+    }
+    text += '\n';
+    if (i + 1 < bytes.size() && bytes[i + 1] >= '0' && bytes[i + 1] <= '9') {
+      text += std::string(2 * static_cast<std::size_t>(bytes[++i] - '0'), ' ');
+    }
+  }
+  return text;
+}

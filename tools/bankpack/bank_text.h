@@ -9,3 +9,6 @@ std::string BankTextAsUtf8(const std::string& bytes);
 
 // The text as it reads, each line break (and the indent digit after it) a blank.
 std::string BankTextOnOneLine(const std::string& text);
+// A question's or hint's text as the student reads it: each line break
+// (Z and its indentation digit) a '\n' and the blanks the digit stands for.
+std::string LaidOutTextAsUtf8(const std::string& bytes);

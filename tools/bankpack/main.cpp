@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "bank/bank_format.h"
+#include "bankpack/bank_export.h"
 #include "bankpack/bank_packer.h"
 #include "bankpack/bank_report.h"
 #include "bankpack/format_guide.h"
 #include "bankpack/level_names.h"
 #include "bankpack/results_command.h"
+#include "bankpack/source_formats.h"
+#include "bankpack/text_encoding.h"
 #include "bankpack/unpack.h"
 
 namespace {
@@ -27,6 +30,7 @@ constexpr const char* Usage =
     "       bankpack --check [--report] tri.txt eas.txt med.txt har.txt | FOLDER\n"
     "       bankpack --unpack DIR --out FOLDER\n"
     "       bankpack --results [--csv] RECORD... [FOLDER]\n"
+    "       bankpack --export gift|xml|csv SOURCES | BANK --out FILE\n"
     "       bankpack -h | --help | -V | --version";
 
 // The five file names come from the format, so the help names what is written.
@@ -45,7 +49,19 @@ constexpr const char* HelpDetails =
     "that level, whatever the order: tri.txt, 02-eas.txt, physics-har.txt. Four\n"
     "files whose names say nothing are the levels from easiest to hardest in\n"
     "the order given. A mix of the two, or two files naming one level, is\n"
-    "refused. A folder gives its four .txt files that name their levels.\n"
+    "refused. A folder gives the files in it that name their levels.\n"
+    "\n"
+    "Teachers' files: GIFT (.gift) and Moodle XML (.xml), the learning\n"
+    "platform's exports, and CSV (.csv) go with .txt sources in every mode. A\n"
+    "file whose name names no level gives each question the level that the\n"
+    "last part of its category (or its CSV level cell) names. Single-answer\n"
+    "multiple choice is taken; other questions are skipped, each named. The\n"
+    "hint is the general feedback (or the hint cell), else the right answer's\n"
+    "feedback; HTML and Markdown texts become plain text. For example:\n"
+    "  GIFT        ::and:: Which gate? {=AND ~OR ~XOR ####Think of a series.}\n"
+    "  Moodle XML  <answer fraction=\"100\"><text>AND</text></answer>\n"
+    "  CSV         level,question,answer,wrong,wrong,hint (the header row)\n"
+    "              tri,Which gate?,AND,OR,XOR,Think of a series circuit.\n"
     "\n"
     "Options:\n"
     "  --out DIR      write the five files into DIR (made when missing)\n"
@@ -60,6 +76,17 @@ constexpr const char* HelpDetails =
     "                 with --record), and the bank in FOLDER when the last\n"
     "                 argument is a folder, and report on students and questions\n"
     "  --csv          with --results: print the questions' table as CSV instead\n"
+
+    "  --export FORMAT\n"
+    "                 write the bank as gift, xml (Moodle XML) or csv into the\n"
+    "                 file --out FILE names, one category per level: from its\n"
+    "                 sources, or from BANK, the folder of a packed bank\n"
+    "  --two-wrong first\n"
+    "                 of a question's three or more wrong answers, take the\n"
+    "                 first two; without it, such a question is a fault\n"
+    "  --encoding NAME\n"
+    "                 read .csv sources in that encoding (WINDOWS-1252, say)\n"
+    "                 through iconv, instead of as UTF-8\n"
     "  -h, --help     show this help\n"
     "  -V, --version  show the version\n"
     "\n"
@@ -101,6 +128,24 @@ constexpr const char* HelpDetails =
     "With --results: 0 when every row was read, 1 when rows were malformed or\n"
     "a record was refused (the rest is reported), 2 as above.\n";
 
+// --two-wrong first: the one way to take a question of more wrong answers.
+std::optional<std::string> TakeTwoWrong(const char* value, SourceOptions& options) {
+  if (value == nullptr || std::string_view(value) != "first") return "--two-wrong takes \"first\": --two-wrong first";
+  options.firstTwoWrong = true;
+  return std::nullopt;
+}
+
+// --encoding NAME: the CSV files' encoding, as iconv names it.
+std::optional<std::string> TakeEncoding(const char* value, SourceOptions& options) {
+  if (value == nullptr) return std::string("--encoding needs the name of an encoding, such as WINDOWS-1252");
+  if (!options.encoding.empty()) return std::string("--encoding is given twice");
+  if (!EncodingKnown(value)) {
+    return "--encoding: iconv knows no encoding \"" + std::string(value) + "\" (iconv --list names those it knows)";
+  }
+  options.encoding = value;
+  return std::nullopt;
+}
+
 int UsageError(const std::string& problem) {
   std::fprintf(stderr, "bankpack: %s\n%s\n(bankpack --help tells more)\n", problem.c_str(), Usage);
   return ExitUsageOrIoError;
@@ -116,10 +161,12 @@ int UsageError(const std::string& problem) {
 struct Options {
   std::optional<std::string> outputDirectory;
   std::optional<std::string> unpackDirectory;
+  std::optional<std::string> exportFormat;
   bool check = false;
   bool report = false;
   bool results = false;
   bool csv = false;
+  SourceOptions sourceOptions;
   std::vector<std::string> sources;
 };
 
@@ -127,7 +174,8 @@ struct Options {
 std::optional<std::string> ModeProblem(const Options& options) {
   if (options.csv && !options.results) return "--csv goes with --results";
   if (options.results) {
-    if (options.check || options.report || options.outputDirectory || options.unpackDirectory) {
+    if (options.check || options.report || options.outputDirectory || options.unpackDirectory ||
+        options.exportFormat) {
       return "--results goes with --csv alone";
     }
     if (options.sources.empty()) return "--results needs a record";
@@ -137,8 +185,17 @@ std::optional<std::string> ModeProblem(const Options& options) {
     }
     return std::nullopt;
   }
+  if (options.exportFormat) {
+    if (options.check || options.report || options.unpackDirectory) return "--export goes with --out FILE and the sources";
+    if (!options.outputDirectory) return "--export needs --out FILE, the file to write";
+    if (options.sources.empty()) return "--export needs the sources, or the folder of a packed bank";
+    return std::nullopt;
+  }
   if (options.unpackDirectory) {
-    if (options.check || options.report) return "--unpack goes with --out alone";
+    const SourceOptions& sourceOptions = options.sourceOptions;
+    if (options.check || options.report || sourceOptions.firstTwoWrong || !sourceOptions.encoding.empty()) {
+      return "--unpack goes with --out alone";
+    }
     if (!options.outputDirectory) return "--unpack needs --out FOLDER for the sources";
     if (!options.sources.empty()) return "--unpack takes no source files";
     return std::nullopt;
@@ -159,6 +216,14 @@ void PrintDiagnostics(const PackRun& run) {
   for (const auto& [file, count] : diagnostics.warningsLeftOut) {
     std::fprintf(stderr, "%s\n", LeftOutText(file, count, "warnings").c_str());
   }
+  for (const Diagnostic& skip : diagnostics.skips) std::fprintf(stderr, "%s\n", FormatSkip(skip).c_str());
+  for (const auto& [file, count] : diagnostics.skipsLeftOut) {
+    std::fprintf(stderr, "%s\n", LeftOutText(file, count, "skipped questions").c_str());
+  }
+  if (const std::size_t skipped = diagnostics.SkipCount()) {
+    std::fprintf(stderr, "bankpack: %zu question%s skipped: the drill asks single-answer multiple choice only\n",
+                 skipped, skipped == 1 ? "" : "s");
+  }
   if (run.exitCode == ExitSourceFaults) {
     const std::size_t count = diagnostics.FaultCount();
     std::fprintf(stderr, "bankpack: %zu fault%s; nothing written\n", count, count == 1 ? "" : "s");
@@ -174,11 +239,11 @@ std::string CountsText(const PackedBank& bank) {
 int PackOrCheck(const Options& options) {
   const LevelSources sources = ResolveLevelSources(options.sources);
   if (sources.usageError) return UsageError(*sources.usageError);
-  const PackRun run = options.check ? CheckBankFiles(sources.paths)
-                                    : PackBankFiles(sources.paths, *options.outputDirectory);
+  const PackRun run = options.check ? CheckBankFiles(sources.sources, options.sourceOptions)
+                                    : PackBankFiles(sources.sources, *options.outputDirectory, options.sourceOptions);
   PrintDiagnostics(run);
   if (run.replacedMix) std::fprintf(stderr, "bankpack: %s; this pack replaced all five\n", run.replacedMix->c_str());
-  if (options.report && run.ioErrors.empty()) std::printf("%s", ReportText(ReportOn(run.sources)).c_str());
+  if (options.report && run.ioErrors.empty()) std::printf("%s", ReportText(ReportOn(run.bank.levels)).c_str());
   if (run.exitCode != ExitPacked) return run.exitCode;
   if (options.check) {
     std::printf("bankpack: checked %s; nothing written\n", CountsText(run.bank).c_str());
@@ -186,6 +251,42 @@ int PackOrCheck(const Options& options) {
     std::printf("bankpack: packed %s into %s\n", CountsText(run.bank).c_str(), options.outputDirectory->c_str());
   }
   return ExitPacked;
+}
+
+// The bank's texts from a packed bank's folder, or from sources that
+// pack; nothing when there are faults, which are printed.
+std::optional<BankTexts> TextsToExport(const Options& options, int& exitCode) {
+  if (options.sources.size() == 1 && IsPackedBankFolder(options.sources.front())) {
+    PackedBankTexts bank = ReadPackedBank(options.sources.front());
+    for (const std::string& fault : bank.faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    for (const std::string& warning : bank.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+    exitCode = bank.exitCode;
+    return bank.exitCode == ExitPacked ? std::optional<BankTexts>(std::move(bank.levels)) : std::nullopt;
+  }
+  const LevelSources sources = ResolveLevelSources(options.sources);
+  if (sources.usageError) {
+    exitCode = UsageError(*sources.usageError);
+    return std::nullopt;
+  }
+  const PackRun run = CheckBankFiles(sources.sources, options.sourceOptions);
+  PrintDiagnostics(run);
+  exitCode = run.exitCode;
+  return run.exitCode == ExitPacked ? std::optional<BankTexts>(TextsOf(run.bank.levels)) : std::nullopt;
+}
+
+int Export(const Options& options) {
+  int exitCode = ExitPacked;
+  const std::optional<BankTexts> texts = TextsToExport(options, exitCode);
+  if (!texts) return exitCode;
+  const std::string& file = *options.outputDirectory;
+  const ExportRun run = ExportBank(*texts, *ExportFormatNamed(*options.exportFormat), file);
+  for (const std::string& error : run.errors) std::fprintf(stderr, "%s\n", error.c_str());
+  for (const std::string& warning : run.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+  if (run.exitCode == ExitPacked) {
+    std::printf("bankpack: exported %d + %d + %d + %d questions into %s\n", run.questionCount[1], run.questionCount[2],
+                run.questionCount[3], run.questionCount[4], file.c_str());
+  }
+  return run.exitCode;
 }
 
 int Unpack(const Options& options) {
@@ -223,6 +324,9 @@ int main(int argc, char** argv) {
     }
     if (argument == "--out") {
       problem = takeValue(options.outputDirectory, "a directory");
+    } else if (argument == "--export") {
+      problem = takeValue(options.exportFormat, "a format: gift, xml or csv");
+      if (!problem && !ExportFormatNamed(*options.exportFormat)) problem = "--export takes gift, xml or csv";
     } else if (argument == "--unpack") {
       problem = takeValue(options.unpackDirectory, "the directory of a packed bank");
     } else if (argument == "--check") {
@@ -233,6 +337,10 @@ int main(int argc, char** argv) {
       options.results = true;
     } else if (argument == "--csv") {
       options.csv = true;
+    } else if (argument == "--two-wrong") {
+      problem = TakeTwoWrong(i + 1 < argc ? argv[++i] : nullptr, options.sourceOptions);
+    } else if (argument == "--encoding") {
+      problem = TakeEncoding(i + 1 < argc ? argv[++i] : nullptr, options.sourceOptions);
     } else if (argument.starts_with("-") && argument.size() > 1) {
       problem = "unknown option " + std::string(argument);
     } else {
@@ -242,5 +350,6 @@ int main(int argc, char** argv) {
   }
   if (const std::optional<std::string> problem = ModeProblem(options)) return UsageError(*problem);
   if (options.results) return RunResults(options.sources, options.csv);
+  if (options.exportFormat) return Export(options);
   return options.unpackDirectory ? Unpack(options) : PackOrCheck(options);
 }

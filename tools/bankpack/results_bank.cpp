@@ -26,8 +26,8 @@ std::uint64_t DigestOf(const std::array<std::string, BankFileCount>& files) {
 
 ResultsBankRead Failed(int exitCode, std::vector<std::string> errors) { return {{}, std::move(errors), exitCode}; }
 
-ResultsBankRead FromSources(const std::string& folder, const std::array<std::string, LevelCount>& paths) {
-  const PackRun run = CheckBankFiles(paths);
+ResultsBankRead FromSources(const std::string& folder, const std::vector<SourcePlace>& sources) {
+  const PackRun run = CheckBankFiles(sources);
   if (!run.ioErrors.empty()) {
     std::vector<std::string> errors;
     for (const std::string& error : run.ioErrors) errors.push_back("bankpack: " + error);
@@ -42,9 +42,10 @@ ResultsBankRead FromSources(const std::string& folder, const std::array<std::str
   ResultsBankRead read;
   read.bank.digest = DigestOf(run.bank.files);
   for (int level = 0; level < LevelCount; ++level) {
-    Diagnostics packedWithout;  // the sources packed, so there are none
-    for (const SourceQuestion& question : ParseSource(run.sources[level], packedWithout)) {
-      read.bank.questions[level].push_back({run.sources[level].name, question.line, question.fields[QuestionText].text});
+    for (const LevelFile& file : run.bank.levels[level]) {
+      for (const SourceQuestion& question : file.questions) {
+        read.bank.questions[level].push_back({file.name, question.line, question.fields[QuestionText].text});
+      }
     }
   }
   return read;
@@ -91,7 +92,7 @@ std::size_t ResultsBank::QuestionCount() const {
 
 ResultsBankRead ReadResultsBank(const std::string& folder) {
   const LevelSources sources = ResolveLevelSources({folder});
-  if (!sources.usageError) return FromSources(folder, sources.paths);
+  if (!sources.usageError) return FromSources(folder, sources.sources);
   std::error_code error;
   if (fs::exists(fs::path(folder) / DecodeTableFileName, error)) return FromPackedFiles(folder);
   return Failed(ExitUsageOrIoError, {"bankpack: " + *sources.usageError + ", and no packed bank (no \"" +

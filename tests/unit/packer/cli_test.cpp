@@ -1,8 +1,6 @@
 // The bankpack command itself, run as a separate process.
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -13,29 +11,17 @@
 #include "bank/line_digest.h"
 #include "bankpack/bank_packer.h"
 #include "bankpack/results_bank.h"
+#include "bankpack_command.h"
 #include "packer_test_support.h"
 #include "results_test_support.h"
 
 namespace {
 
-struct CommandResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
 class BankpackCommand : public ::testing::Test {
  protected:
   // `limits` go before the command, in the same shell.
   CommandResult Run(const std::string& arguments, const std::string& limits = "") {
-    const std::string command = limits + std::string(BANKPACK_PATH) + " " + arguments + " >" +
-                                (scratch / "out.txt").string() + " 2>" + (scratch / "err.txt").string();
-    const int status = std::system(command.c_str());
-    CommandResult result;
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    result.out = ReadFile(scratch / "out.txt");
-    result.err = ReadFile(scratch / "err.txt");
-    return result;
+    return RunBankpack(arguments, scratch, limits);
   }
 
   std::string SourceArguments(const std::array<std::string, LevelCount>& paths) {
@@ -158,12 +144,13 @@ TEST_F(BankpackCommand, ASourceThatIsNoFileOrTooLargeIsRefusedAtOnce) {
 
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's shadow memory does not fit a small address space
 TEST_F(BankpackCommand, RunningOutOfMemoryIsAnIoErrorNotACrash) {
-  // Five megabytes of questions take more to parse than the 30 MB the command may have.
+  // Five megabytes of questions take more to parse than the 60 MB the command
+  // may have, of which libxml2 and the ICU data it loads map some 45.
   std::string many;
   for (int n = 0; many.size() < (std::size_t{5} << 20); ++n) many += packer_test::QuestionSource(std::to_string(n));
   std::array<std::string, LevelCount> paths = packer_test::WriteSources(scratch, packer_test::Sources({"", many, "", ""}));
   const CommandResult result =
-      Run("--out " + (scratch / "bank").string() + SourceArguments(paths), "ulimit -v 30000; ");
+      Run("--out " + (scratch / "bank").string() + SourceArguments(paths), "ulimit -v 60000; ");
   EXPECT_EQ(result.exitCode, ExitUsageOrIoError);
   EXPECT_EQ(result.err, "bankpack: out of memory\n");
 }

@@ -58,7 +58,7 @@ TEST(ResultsBankTest, AFolderWithoutABankOrWithAFaultyOneIsRefused) {
   } cases[] = {
       {empty.Path().string(), ExitUsageOrIoError,
        "bankpack: the folder " + empty.Path().string() +
-           " holds no .txt file named for level 1 (tri), and no packed bank (no \"decodesq\")"},
+           " holds no source (.txt, .gift, .xml or .csv) named for level 1 (tri), and no packed bank (no \"decodesq\")"},
       {faulty.Path().string(), ExitSourceFaults,
        "bankpack: the sources in " + faulty.Path().string() + " have 1 fault; bankpack --check " +
            faulty.Path().string() + " names them"},

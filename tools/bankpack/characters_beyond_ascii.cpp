@@ -1,0 +1,22 @@
+#include "bankpack/characters_beyond_ascii.h"
+
+#include <array>
+#include <cstdint>
+
+#include "bankpack/bank_text.h"
+
+std::string CharactersBeyondAscii(const std::vector<SourceQuestion>& questions) {
+  std::array<bool, 256> used{};
+  for (const SourceQuestion& question : questions) {
+    for (const SourceText& field : question.fields) {
+      for (const char c : field.text) used[static_cast<std::uint8_t>(c)] = true;
+    }
+  }
+  std::string characters;
+  for (int code = 1; code < 255; ++code) {
+    if (!used[code] || (code >= ' ' && code < 127)) continue;
+    if (!characters.empty()) characters += ' ';
+    characters += BankTextAsUtf8(std::string(1, static_cast<char>(code)));
+  }
+  return characters;
+}
