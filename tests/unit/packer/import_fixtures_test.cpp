@@ -86,7 +86,7 @@ void ExpectFixture(const FixtureCase& c) {
   }
 }
 
-const SourceOptions FirstTwoWrong{true};
+const SourceOptions FirstTwoWrong{true, ""};
 
 const FixtureCase GiftCases[] = {
     {"escapes-tri.gift", {}, {"tri 2: Is 2 = 3 ~ 4: {a} # b \\ c?Z2indented | yes# sure | no | maybe | SeeZ0the {table}."}},
