@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <iterator>
 #include <map>
 #include <utility>
 
@@ -93,76 +92,76 @@ std::string WordKey(const std::string& text) {
 
 std::string Where(const std::string& file, int line) { return file + ":" + std::to_string(line); }
 
-int ScreenFitWarnings(const std::string& file, const std::vector<SourceQuestion>& questions) {
-  int count = 0;
-  for (const SourceQuestion& question : questions) {
-    Diagnostics diagnostics;
-    WarnAboutScreenFit(file, {question}, diagnostics);
-    if (!diagnostics.warnings.empty()) ++count;
-  }
-  return count;
+bool FitsTheScreen(const std::string& file, const SourceQuestion& question) {
+  Diagnostics diagnostics;
+  WarnAboutScreenFit(file, {question}, diagnostics);
+  return diagnostics.warnings.empty();
 }
 
-void FindAnswerForms(LevelReport& level, const LevelFile& file) {
-  for (const SourceQuestion& question : file.questions) {
-    const int answerLine = question.fields[CorrectAnswer].line;
-    if (const auto numbers = NumberAnswers(question)) {
-      if (RightIsMiddle(*numbers)) {
-        level.findings.push_back({file.name, answerLine, "the right answer is the middle one of the three numbers"});
-      }
-    } else if (RightIsLongest(question)) {
-      level.findings.push_back({file.name, answerLine, "the right answer is the longest of the three " + Lengths(question)});
+void FindAnswerForms(LevelReport& level, const std::string& file, const SourceQuestion& question) {
+  const int answerLine = question.fields[CorrectAnswer].line;
+  if (const auto numbers = NumberAnswers(question)) {
+    if (RightIsMiddle(*numbers)) {
+      level.findings.push_back({file, answerLine, "the right answer is the middle one of the three numbers"});
     }
-    if (HintGivesAnswer(question)) {
-      ++level.hintsGivingAnswer;
-      level.findings.push_back({file.name, question.fields[Hint].line,
-                                "the hint holds the right answer \"" + BankTextAsUtf8(Answer(question, 0)) + "\""});
-    }
+  } else if (RightIsLongest(question)) {
+    level.findings.push_back({file, answerLine, "the right answer is the longest of the three " + Lengths(question)});
+  }
+  if (HintGivesAnswer(question)) {
+    ++level.hintsGivingAnswer;
+    level.findings.push_back({file, question.fields[Hint].line,
+                              "the hint holds the right answer \"" + BankTextAsUtf8(Answer(question, 0)) + "\""});
   }
 }
 
-// Each question whose words an earlier question of the bank has, in any order.
-void FindNearDuplicates(std::array<LevelReport, LevelCount>& report, const BankLevels& levels) {
-  std::map<std::string, std::pair<std::string, int>> firstWithWords;
-  for (int level = 0; level < LevelCount; ++level) {
-    for (const LevelFile& file : levels[level]) {
-      for (const SourceQuestion& question : file.questions) {
-        const std::string key = WordKey(question.fields[QuestionText].text);
-        if (key.empty()) continue;
-        const auto [first, isNew] = firstWithWords.try_emplace(key, file.name, question.line);
-        if (isNew) continue;
-        ++report[level].nearDuplicates;
-        report[level].findings.push_back(
-            {file.name, question.line,
-             "the question has the words of the one at " + Where(first->second.first, first->second.second)});
-      }
-    }
+void CountFigures(const SourceQuestion& question, LevelFigures& figures) {
+  if (const auto numbers = NumberAnswers(question)) {
+    ++figures.middleNumber.of;
+    if (RightIsMiddle(*numbers)) ++figures.middleNumber.count;
+    return;
+  }
+  const bool longest = RightIsLongest(question);
+  ++figures.longest.of;
+  if (longest) ++figures.longest.count;
+  if (LongestAnswer(question) >= LongAnswer) {
+    ++figures.longestAmongLong.of;
+    if (longest) ++figures.longestAmongLong.count;
   }
 }
 
-// The level's whole questions, file by file.
-std::vector<LevelFile> CompleteQuestions(const std::vector<LevelFile>& files) {
-  std::vector<LevelFile> complete;
-  for (const LevelFile& file : files) {
-    LevelFile& kept = complete.emplace_back(LevelFile{file.name, {}});
-    std::copy_if(file.questions.begin(), file.questions.end(), std::back_inserter(kept.questions), Complete);
+// Each whole question once, levels in order, so that a question is a
+// near-duplicate of one before it anywhere in the bank.
+class ReportWriter {
+ public:
+  void Add(LevelReport& level, const std::string& file, const SourceQuestion& question) {
+    ++level.questions;
+    if (!FitsTheScreen(file, question)) ++level.withScreenFitWarnings;
+    CountFigures(question, level.figures);
+    FindAnswerForms(level, file, question);
+    FindNearDuplicate(level, file, question);
   }
-  return complete;
-}
 
-std::string FileNames(const std::vector<LevelFile>& files) {
-  std::vector<std::string> names;
-  for (const LevelFile& file : files) names.push_back(file.name);
-  return WordList(names);
-}
+ private:
+  void FindNearDuplicate(LevelReport& level, const std::string& file, const SourceQuestion& question) {
+    const std::string key = WordKey(question.fields[QuestionText].text);
+    if (key.empty()) return;
+    const auto [first, isNew] = firstWithWords_.try_emplace(key, file, question.line);
+    if (isNew) return;
+    ++level.nearDuplicates;
+    level.findings.push_back(
+        {file, question.line, "the question has the words of the one at " + Where(first->second.first, first->second.second)});
+  }
+
+  std::map<std::string, std::pair<std::string, int>> firstWithWords_;  // by the question's words
+};
 
 // By file, in the order the level's files come, then by line.
 void SortFindings(std::vector<Diagnostic>& findings, const std::vector<LevelFile>& files) {
-  const auto partIndex = [&](const Diagnostic& d) {
+  const auto fileIndex = [&](const Diagnostic& d) {
     return std::find_if(files.begin(), files.end(), [&](const LevelFile& f) { return f.name == d.file; }) - files.begin();
   };
   std::stable_sort(findings.begin(), findings.end(), [&](const Diagnostic& a, const Diagnostic& b) {
-    const auto first = partIndex(a), second = partIndex(b);
+    const auto first = fileIndex(a), second = fileIndex(b);
     return first != second ? first < second : a.line < b.line;
   });
 }
@@ -206,42 +205,25 @@ int CompareNumbers(const AnswerNumber& a, const AnswerNumber& b) {
 
 LevelFigures FiguresOf(const std::vector<SourceQuestion>& questions) {
   LevelFigures figures;
-  for (const SourceQuestion& question : questions) {
-    if (const auto numbers = NumberAnswers(question)) {
-      ++figures.middleNumber.of;
-      if (RightIsMiddle(*numbers)) ++figures.middleNumber.count;
-      continue;
-    }
-    const bool longest = RightIsLongest(question);
-    ++figures.longest.of;
-    if (longest) ++figures.longest.count;
-    if (LongestAnswer(question) >= LongAnswer) {
-      ++figures.longestAmongLong.of;
-      if (longest) ++figures.longestAmongLong.count;
-    }
-  }
+  for (const SourceQuestion& question : questions) CountFigures(question, figures);
   return figures;
 }
 
-std::array<LevelReport, LevelCount> ReportOn(const BankLevels& read) {
+std::array<LevelReport, LevelCount> ReportOn(const BankLevels& levels) {
   std::array<LevelReport, LevelCount> report;
-  BankLevels levels;
+  ReportWriter writer;
   for (int level = 0; level < LevelCount; ++level) {
-    levels[level] = CompleteQuestions(read[level]);
-    LevelReport& out = report[level];
-    out.files = FileNames(levels[level]);
-    std::vector<SourceQuestion> all;
+    std::vector<std::string> names;
     for (const LevelFile& file : levels[level]) {
-      out.questions += static_cast<int>(file.questions.size());
-      out.withScreenFitWarnings += ScreenFitWarnings(file.name, file.questions);
-      FindAnswerForms(out, file);
-      all.insert(all.end(), file.questions.begin(), file.questions.end());
+      names.push_back(file.name);
+      for (const SourceQuestion& question : file.questions) {
+        if (Complete(question)) writer.Add(report[level], file.name, question);
+      }
     }
-    out.figures = FiguresOf(all);
-    out.beyondAscii = CharactersBeyondAscii(all);
+    report[level].files = WordList(names);
+    SortFindings(report[level].findings, levels[level]);
+    report[level].beyondAscii = CharactersBeyondAscii(levels[level]);
   }
-  FindNearDuplicates(report, levels);
-  for (int level = 0; level < LevelCount; ++level) SortFindings(report[level].findings, levels[level]);
   return report;
 }
 

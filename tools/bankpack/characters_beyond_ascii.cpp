@@ -5,11 +5,13 @@
 
 #include "bankpack/bank_text.h"
 
-std::string CharactersBeyondAscii(const std::vector<SourceQuestion>& questions) {
+std::string CharactersBeyondAscii(const std::vector<LevelFile>& files) {
   std::array<bool, 256> used{};
-  for (const SourceQuestion& question : questions) {
-    for (const SourceText& field : question.fields) {
-      for (const char c : field.text) used[static_cast<std::uint8_t>(c)] = true;
+  for (const LevelFile& file : files) {
+    for (const SourceQuestion& question : file.questions) {
+      for (const SourceText& field : question.fields) {
+        for (const char c : field.text) used[static_cast<std::uint8_t>(c)] = true;
+      }
     }
   }
   std::string characters;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bankpack/source_parser.h"
+#include "bankpack/bank_sources.h"
 
 // Each once, in code page order, as UTF-8 between blanks; "" where there are none.
-std::string CharactersBeyondAscii(const std::vector<SourceQuestion>& questions);
+std::string CharactersBeyondAscii(const std::vector<LevelFile>& files);

@@ -1,7 +1,6 @@
 #include "bankpack/csv_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -231,7 +230,7 @@ class CsvReader {
     for (const int column : columns_.wrong) {
       const CsvField& cell = Cell(record, column);
       if (cell.text.find_first_not_of(" \t\n") != std::string::npos) {
-        question.wrong.push_back(Text(question, cell, "a wrong answer", record.line));
+        question.AddWrong(cell.text, TextFormat::Plain, cell.line > 0 ? cell.line : record.line);
       }
     }
     question.hint = Text(question, Cell(record, columns_.hint), "the hint", record.line);

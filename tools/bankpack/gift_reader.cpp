@@ -245,23 +245,19 @@ class GiftReader {
                                                                    "\" stands before the first answer; each answer "
                                                                    "starts with = or ~"});
     }
-    std::vector<GiftAnswer> found;
+    Span rightFeedback;
+    int rightCount = 0;
     for (std::size_t at = first; at < general;) {
       const std::size_t end = block.FindAny("~=", {at + 1, general});
-      found.push_back(Answer(block, {at + 1, end}, block.Text({at, at + 1}) == "="));
+      const GiftAnswer answer = Answer(block, {at + 1, end}, block.Text({at, at + 1}) == "=");
       at = end;
-    }
-    const GiftAnswer* rightAnswer = nullptr;
-    int rightCount = 0;
-    for (const GiftAnswer& answer : found) {
       const FormattedSpan text = WithFormat(block, answer.text, format);
       const int line = block.LineAt(answer.text.begin);
-      if (answer.right) {
-        if (++rightCount > 1) continue;
-        rightAnswer = &answer;
+      if (!answer.right) {
+        question.AddWrong(block.Text(text.span), text.format, line);
+      } else if (++rightCount == 1) {
+        rightFeedback = answer.feedback;
         question.answer = question.Text(block.Text(text.span), text.format, line, "the correct answer");
-      } else {
-        question.wrong.push_back(question.Text(block.Text(text.span), text.format, line, "a wrong answer"));
       }
     }
     if (rightCount != 1) {
@@ -270,9 +266,7 @@ class GiftReader {
                                                                       " right answers; the drill takes one"});
     }
     const Span generalFeedback = block.Trimmed({std::min(general + 4, answers.end), answers.end});
-    const Span hint = !generalFeedback.Empty() ? generalFeedback
-                      : rightAnswer             ? rightAnswer->feedback
-                                                : Span{};
+    const Span hint = !generalFeedback.Empty() ? generalFeedback : rightFeedback;
     if (!hint.Empty()) {
       const FormattedSpan text = WithFormat(block, hint, format);
       question.hint = question.Text(block.Text(text.span), text.format, block.LineAt(hint.begin), "the hint");

@@ -9,6 +9,9 @@ namespace {
 // Far beyond any text a bank takes: a longer one is refused before its
 // markup is read, so a huge text costs no more than a glance.
 constexpr std::size_t LongestReadText = 16 * MaxTextLength;
+// The wrong answers kept of a question: two, and the few a warning names
+// as dropped; the rest are only counted.
+constexpr std::size_t KeptWrongAnswers = 6;
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -17,23 +20,24 @@ std::string Count(std::size_t count, const char* what) {
 }
 
 // Two wrong answers, or the first two with --two-wrong first.
-void CheckWrongAnswers(std::vector<ImportedText>& wrong, int line, const std::string& file,
+void CheckWrongAnswers(std::vector<ImportedText>& wrong, std::size_t count, int line, const std::string& file,
                        const SourceOptions& options, Diagnostics& diagnostics) {
-  if (wrong.size() < 2) {
-    diagnostics.Fault(file, line, "the question has " + Count(wrong.size(), "wrong answer") + "; the drill needs two");
+  if (count < 2) {
+    diagnostics.Fault(file, line, "the question has " + Count(count, "wrong answer") + "; the drill needs two");
     return;
   }
-  if (wrong.size() == 2) return;
+  if (count == 2) return;
   if (!options.firstTwoWrong) {
     diagnostics.Fault(file, line,
-                      "the question has " + Count(wrong.size(), "wrong answer") +
+                      "the question has " + Count(count, "wrong answer") +
                           " and the drill takes two: keep two, or give --two-wrong first to take the first two");
     for (ImportedText& text : wrong) text.faulty = true;
   } else {
     std::vector<std::string> dropped;
     for (std::size_t k = 2; k < wrong.size(); ++k) dropped.push_back(Quoted(wrong[k].text));
+    if (count > wrong.size()) dropped.push_back(std::to_string(count - wrong.size()) + " more");
     diagnostics.Warning(file, line,
-                        "the question has " + Count(wrong.size(), "wrong answer") +
+                        "the question has " + Count(count, "wrong answer") +
                             "; --two-wrong first keeps the first two and drops " + WordList(dropped));
   }
   wrong.resize(2);
@@ -123,6 +127,10 @@ int ImportedFile::LevelOf(const ImportedQuestion& question) {
   return 0;
 }
 
+void ImportedQuestion::AddWrong(std::string_view text, TextFormat format, int textLine) {
+  if (++wrongCount <= KeptWrongAnswers) wrong.push_back(Text(text, format, textLine, "a wrong answer"));
+}
+
 void ImportedFile::Take(const ImportedQuestion& imported) {
   const int level = LevelOf(imported);
   if (level == 0) return;
@@ -132,7 +140,7 @@ void ImportedFile::Take(const ImportedQuestion& imported) {
     Warning(imported.line, "markup dropped for the plain text the drill shows: " + WordList(imported.droppedMarkup));
   }
   std::vector<ImportedText> wrong = imported.wrong;
-  CheckWrongAnswers(wrong, imported.line, source_.name, options_, diagnostics_);
+  CheckWrongAnswers(wrong, imported.wrongCount, imported.line, source_.name, options_, diagnostics_);
 
   SourceQuestion question;
   question.line = imported.line;

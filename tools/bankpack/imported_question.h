@@ -28,13 +28,16 @@ struct ImportedQuestion {
   int line = 0;
   std::string level;  // what the file says of the question's level; "" for nothing
   ImportedText question, answer, hint;
-  std::vector<ImportedText> wrong;  // in the file's order
+  std::vector<ImportedText> wrong;  // the first few in the file's order, as many as a warning names
+  std::size_t wrongCount = 0;       // all of them
   std::vector<std::string> droppedMarkup;  // for the question's one warning
   std::vector<LineNote> faults, warnings;  // found on the way, for the question's file
 
   // The text as plain text, what its markup loses noted for the warning and
   // what cannot be shown a fault. `what` names it: "the question".
   ImportedText Text(std::string_view text, TextFormat format, int line, const std::string& what);
+  // One more wrong answer, read as Text reads it while it is one of the few kept.
+  void AddWrong(std::string_view text, TextFormat format, int line);
 };
 
 // How a format's messages name its parts.

@@ -199,7 +199,7 @@ class MoodleXmlReader {
         question.answer = question.Text(answerText.text, answerText.format, answerText.line, "the correct answer");
         rightFeedback = TextOf(Child(answer, "feedback"), answerText.line);
       } else {
-        question.wrong.push_back(question.Text(answerText.text, answerText.format, answerText.line, "a wrong answer"));
+        question.AddWrong(answerText.text, answerText.format, answerText.line);
       }
     }
     if (rightCount != 1) {

@@ -136,6 +136,11 @@ const FixtureCase GiftCases[] = {
      {},
      {"med 2: Two right? | a | c | d | h", "fault 2: the question has 2 right answers; the drill takes one",
       "med 4: Full credit? | a | c | d | h", "fault 4: the question has 2 right answers; the drill takes one"}},
+    {"many-wrong-har.gift",
+     FirstTwoWrong,
+     {"har 2: Which is a flip-flop? | JK | a | b | It stores a bit.",
+      "warning 2: the question has 9 wrong answers; --two-wrong first keeps the first two and drops \"c\", \"d\", "
+      "\"e\", \"f\" and 3 more"}},
     {"hints-tri.gift",
      {},
      {"tri 3: One? | a | b | c | the general feedback", "tri 5: Two? | a | b | c | the right answer's feedback",
