@@ -16,10 +16,10 @@ for target in decode_table question_files decode_line packer unpack drill termin
   mkdir -p "$work/corpus" "$work/artifacts"
   echo "fuzzing $target for ${seconds} s"
   # New inputs go to the work corpus, so the kept one only changes by hand;
-  # a target may have no kept inputs yet.
+  # a target may have no kept inputs or no seeds made for it yet.
   corpora=("$work/corpus")
   [ -d "$kept/$target" ] && corpora+=("$kept/$target")
-  corpora+=("$build/fuzz/seeds/$target")
+  [ -d "$build/fuzz/seeds/$target" ] && corpora+=("$build/fuzz/seeds/$target")
   if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
       "${corpora[@]}" >"$work/log" 2>&1; then
