@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bank/bank_format.h"
+#include "bankpack/bank_export.h"
+#include "bankpack/bank_texts.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -79,6 +81,19 @@ std::vector<std::string> SourcePieces(const std::string& source) {
   return pieces;
 }
 
+// The same questions as the readers of a teacher's files take them.
+void SeedExports(const fs::path& out, const std::string& name, const std::vector<std::string>& levelSources) {
+  BankLevels levels;
+  for (int level = 0; level < LevelCount; ++level) {
+    Diagnostics ignored;
+    levels[level].push_back({SourceNames[level], ParseSource({SourceNames[level], levelSources[level]}, ignored)});
+  }
+  const BankTexts texts = TextsOf(levels);
+  const std::pair<const char*, ExportFormat> targets[] = {
+      {"gift_reader", ExportFormat::Gift}, {"moodle_xml_reader", ExportFormat::MoodleXml}, {"csv_reader", ExportFormat::Csv}};
+  for (const auto& [target, format] : targets) Seed(out, target, name, ExportText(format, texts));
+}
+
 void SeedBank(const fs::path& out, const std::string& name, const fs::path& data, const fs::path& sources) {
   std::vector<std::string> files;
   for (const char* file : BankFileNames) files.push_back(ReadWholeFile(data / file));
@@ -116,6 +131,7 @@ void SeedBank(const fs::path& out, const std::string& name, const fs::path& data
     std::vector<std::string> texts;
     for (const std::vector<std::string>& level : pieces) texts.push_back(level[piece % level.size()]);
     Seed(out, "packer", name + "-" + std::to_string(piece + 1), JoinParts(texts));
+    SeedExports(out, name + "-" + std::to_string(piece + 1), texts);
   }
 }
 

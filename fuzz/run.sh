@@ -10,15 +10,19 @@ kept=$(cd "$(dirname "$0")" && pwd)/corpus
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 status=0
-for target in decode_table question_files decode_line packer unpack drill terminal_frames; do
+for target in decode_table question_files decode_line packer unpack drill terminal_frames gift_reader moodle_xml_reader csv_reader; do
   work=$build/fuzz/work/$target
   rm -rf "$work/artifacts"
   mkdir -p "$work/corpus" "$work/artifacts"
   echo "fuzzing $target for ${seconds} s"
-  # New inputs go to the work corpus, so the kept one only changes by hand.
+  # New inputs go to the work corpus, so the kept one only changes by hand;
+  # a target may have no kept inputs or no seeds made for it yet.
+  corpora=("$work/corpus")
+  [ -d "$kept/$target" ] && corpora+=("$kept/$target")
+  [ -d "$build/fuzz/seeds/$target" ] && corpora+=("$build/fuzz/seeds/$target")
   if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
-      "$work/corpus" "$kept/$target" "$build/fuzz/seeds/$target" >"$work/log" 2>&1; then
+      "${corpora[@]}" >"$work/log" 2>&1; then
     grep -E '^(Done|stat::number_of_executed_units)' "$work/log" || true
     continue
   fi

@@ -2,6 +2,8 @@
 # The folders are layers: console, then bank and settings, then engine, then
 # formats, then shell on top. A file includes headers of its own folder and
 # of the layers below it only; the packer uses the console and the bank.
+# And no two modules (a header and its source file) include each other, not
+# even through others.
 #   check_layers.sh SOURCE_DIR
 set -u
 cd "$1" || exit 2
@@ -19,16 +21,37 @@ reachable() {
 }
 
 faults=0
+edges=$(mktemp)
+trap 'rm -f "$edges" "$edges.next"' EXIT
 while IFS= read -r file; do
   folder=$(basename "$(dirname "$file")")
   allowed=" $(reachable "$folder") "
+  module="$folder/$(basename "${file%.*}")"
   while IFS= read -r included; do
     case $allowed in
       *" ${included%%/*} "*) ;;
       *) echo "$file includes $included, above its layer"; faults=$((faults + 1)) ;;
     esac
+    [ "${included%.h}" = "$module" ] || echo "$module ${included%.h}" >>"$edges"
   done < <(sed -n 's/^#include "\([a-z_]*\/[^"]*\)".*/\1/p' "$file")
 done < <(find src tools \( -name '*.cpp' -o -name '*.h' \) | sort)
 
+# Modules that include nothing, or that nothing includes, are taken away
+# with their includes until none is left; what stays is in a loop.
+sort -u -o "$edges" "$edges"
+while [ -s "$edges" ]; do
+  includers=$(cut -d' ' -f1 "$edges" | sort -u)
+  included=$(cut -d' ' -f2 "$edges" | sort -u)
+  outside=$(comm -3 <(echo "$includers") <(echo "$included") | tr -d '\t')
+  [ -n "$outside" ] || break
+  awk 'NR == FNR { out[$1] = 1; next } !($1 in out) && !($2 in out)' <(printf '%s\n' $outside) "$edges" >"$edges.next"
+  mv "$edges.next" "$edges"
+done
+if [ -s "$edges" ]; then
+  echo "modules that include each other in a loop:"
+  cut -d' ' -f1 "$edges" | sort -u | sed 's/^/  /'
+  faults=$((faults + 1))
+fi
+
 [ "$faults" -eq 0 ] || exit 1
-echo "every include keeps to its layer"
+echo "every include keeps to its layer, and no modules include each other"

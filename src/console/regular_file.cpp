@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "console/descriptor.h"
 
@@ -27,7 +27,7 @@ RegularFileRead Failed(RegularFileRead::Outcome outcome) {
 
 }  // namespace
 
-RegularFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, std::optional<char> stopByte) {
+RegularFileRead ReadRegularFileInPieces(const std::string& path, const std::function<bool(std::string_view)>& take) {
   using Outcome = RegularFileRead::Outcome;
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) return Failed(Outcome::CannotOpen);
@@ -36,17 +36,26 @@ RegularFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, s
   if (!S_ISREG(status.st_mode)) {
     return {Outcome::NotRegular, {}, 0, std::string("it is ") + KindOfFile(status.st_mode) + ", not a regular file"};
   }
-  RegularFileRead read;
   char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return Failed(Outcome::ReadFault);
-    if (got == 0) return read;
-    const char* const end = stopByte ? std::find(buffer, buffer + got, *stopByte) : buffer + got;
-    read.bytes.append(buffer, static_cast<std::size_t>(end - buffer));
-    // Checked as it grows, so a file that never ends costs no more than the limit.
-    if (read.bytes.size() > maxBytes) return {Outcome::TooLong, {}, 0, {}};
-    if (end != buffer + got) return read;
+    if (got == 0 || !take(std::string_view(buffer, static_cast<std::size_t>(got)))) return {};
   }
+}
+
+RegularFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, std::optional<char> stopByte) {
+  std::string bytes;
+  bool tooLong = false;
+  RegularFileRead read = ReadRegularFileInPieces(path, [&](std::string_view piece) {
+    const std::size_t stop = stopByte ? piece.find(*stopByte) : std::string_view::npos;
+    bytes.append(piece.substr(0, stop));
+    // Checked as it grows, so a file that never ends costs no more than the limit.
+    tooLong = bytes.size() > maxBytes;
+    return !tooLong && stop == std::string_view::npos;
+  });
+  if (tooLong) return {RegularFileRead::Outcome::TooLong, {}, 0, {}};
+  if (read.outcome == RegularFileRead::Outcome::Read) read.bytes = std::move(bytes);
+  return read;
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct RegularFileRead {
   enum class Outcome { Read, CannotOpen, NotRegular, TooLong, ReadFault };
@@ -19,3 +21,8 @@ struct RegularFileRead {
 // The file's bytes up to its end, or up to the first stopByte (which is
 // left out); more than maxBytes of them is TooLong.
 RegularFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, std::optional<char> stopByte);
+
+// Each piece of the file's bytes in turn, for a reader that must not hold
+// the whole file, up to its end or until `take` returns false. Read holds
+// no bytes then.
+RegularFileRead ReadRegularFileInPieces(const std::string& path, const std::function<bool(std::string_view)>& take);

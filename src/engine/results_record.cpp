@@ -21,7 +21,11 @@ std::string Tenths(double value) {
   return text;
 }
 
-constexpr std::array<const char*, 4> ChosenNames = {"none", "right", "wrong1", "wrong2"};
+// The chosen column's word for stored answer k (1..3), or 0 for none.
+std::string ChosenName(int storedAnswer) {
+  return std::string(ChosenAnswerNames[storedAnswer == 0 ? ChosenAnswerNames.size() - 1
+                                                          : static_cast<std::size_t>(storedAnswer - 1)]);
+}
 
 const char* YesNo(bool yes) { return yes ? "yes" : "no"; }
 
@@ -45,12 +49,6 @@ bool Recording() { return !ResultsRecord.path.empty() && !ResultsRecord.bank.emp
 
 }  // namespace
 
-std::string RecordHeader() {
-  std::string header;
-  for (std::string_view column : RecordColumns) header += (header.empty() ? "" : ",") + std::string(column);
-  return header;
-}
-
 void StartResultsRecord(const std::string& path, const std::string& student, const std::string& runId) {
   ResultsRecord = {path, student, runId, {}, {}, 0, false, 0, 0};
 }
@@ -71,7 +69,7 @@ void RecordAnswer(int level, int number, int storedAnswer, bool correct, int lev
   const double seconds =
       static_cast<double>(CurrentPlatform().MonotonicMillis() - ResultsRecord.questionShownAt) / 1000.0;
   AppendRow("answer", {std::to_string(level), std::to_string(number), ResultsRecord.format,
-                       ChosenNames[static_cast<std::size_t>(storedAnswer)], YesNo(correct),
+                       ChosenName(storedAnswer), YesNo(correct),
                        YesNo(ResultsRecord.hintSeen), Tenths(seconds), std::to_string(levelAfter), "", ""});
 }
 
@@ -84,15 +82,8 @@ void RecordRunEnd() {
 std::optional<std::string> RecordFailure() {
   if (ResultsRecord.rowsLost == 0) return std::nullopt;
   return "drillrun: cannot write the results record " + ResultsRecord.path + ": " +
-         std::strerror(ResultsRecord.firstError) + "; " + std::to_string(ResultsRecord.rowsLost) +
+         std::strerror(ResultsRecord.firstError) + ";\n" + std::to_string(ResultsRecord.rowsLost) +
          (ResultsRecord.rowsLost == 1 ? " row" : " rows") + " lost";
-}
-
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
 }
 
 std::string IsoLocalTime(std::int64_t secondsSince1970) {

@@ -4,19 +4,13 @@
 // file nothing is written.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The columns of every row, in order.
-inline constexpr std::array<std::string_view, 15> RecordColumns = {
-    "time",    "student", "run",  "bank",    "row",         "level",   "question", "format",
-    "chosen",  "correct", "hint", "seconds", "level_after", "average", "completed"};
-// The first row of every record file, the column names; a file that starts
-// otherwise is not one of this version's.
-std::string RecordHeader();
+#include "bank/record_layout.h"
+
 
 struct ResultsRecordState {
   std::string path;                 // the record file; empty when no record is kept
@@ -43,12 +37,9 @@ void NoteHintSeen();
 void RecordAnswer(int level, int number, int storedAnswer, bool correct, int levelAfter);
 // The row that ends the run, once the bank has loaded.
 void RecordRunEnd();
-// "drillrun: cannot write the results record FILE: REASON; N rows lost",
+// "drillrun: cannot write the results record FILE: REASON;" and "N rows lost",
 // when any row could not be written.
 std::optional<std::string> RecordFailure();
 
-// A field as CSV writes it: quoted, with quotes doubled, when it holds a
-// comma, a quote or a line end.
-std::string CsvField(std::string_view text);
 // ISO 8601 local time with the offset from UTC: 2026-12-20T09:41:07+01:00.
 std::string IsoLocalTime(std::int64_t secondsSince1970);

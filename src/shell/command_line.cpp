@@ -13,19 +13,31 @@ constexpr int UsageError = 64;
 
 constexpr const char* UsageTop =
     "usage: drillrun [--record FILE] [--student NAME]\n"
-    "       drillrun --help | --version\n"
+    "       drillrun -h | --help | -V | --version\n"
     "\n"
     "A self-adjusting drill in digital electronics, logic and computer design\n"
     "on an 80 x 25 terminal. After every answer the drill moves up or down one\n"
     "of four levels, so the questions match what the student knows.\n"
     "\n"
+    "Options:\n"
+    "  --record FILE   keep a results record (for a teacher; nothing is written\n"
+    "                  without it): append a CSV row for every answer, and one\n"
+    "                  at the end of the run, to FILE (a class can share one);\n"
+    "                  bankpack --results reads it back\n"
+    "  --student NAME  the name the record's rows carry (default: the login name)\n"
+    "  -h, --help      show this help and exit\n"
+    "  -V, --version   show the version and exit\n"
+    "\n"
     "Keys:\n"
     "  on the menu     M multiple choice; the games B bomber, A submarine,\n"
     "                  R race car; S the games' speed, C the screen colours,\n"
-    "                  H hide a secret word\n"
+    "                  H hide a secret word; Ctrl-C leaves the menu\n"
     "  in a question   1, 2 or 3 answers (multiple choice); H the hint, S the\n"
     "                  score so far, Q ends the run with the final score,\n"
-    "                  # back to the menu\n"
+    "                  # back to the menu; after H or S the choices are\n"
+    "                  numbered anew; on the multiple-choice screen Return\n"
+    "                  or any other key shows the question again with its\n"
+    "                  choices in a new order\n"
     "  in the games    any key drops the bomb or fires the torpedo; the arrow\n"
     "                  keys steer the race car into the answer's digit\n"
     "  Ctrl-C          ends the run at once, also on a terminal that is\n"
@@ -41,29 +53,25 @@ constexpr const char* UsageBottom =
     "     ../share/drillrun beside it;\n"
     "  3. last, the data directory configured when it was built.\n"
     "\n"
-    "Results record (for a teacher; nothing is written without it):\n"
-    "  --record FILE   append a CSV row for every answer, and one at the end of\n"
-    "                  the run, to FILE (a class can share one file)\n"
-    "  --student NAME  the name the rows carry (default: the login name)\n"
-    "  bankpack --results FILE reports per student and per question.\n"
-    "\n"
     "Environment:\n"
     "  DRILLRUN_RECORD       the results record, when --record is not given\n"
     "  DRILLRUN_STUDENT      the student's name, when --student is not given\n"
     "  DRILLRUN_ACCESS_CODE  the access code that guards the secret word hidden\n"
-    "                        with U; set your own, the default is no secret\n"
+    "                        with U; a default is built in and is no secret, so\n"
+    "                        set your own: DRILLRUN_ACCESS_CODE=heron drillrun\n"
     "  NO_COLOR              when set and not empty, every screen is drawn in\n"
     "                        the terminal's own colours\n"
     "\n"
     "Exit status:\n"
     "  0      the run ended (Q, the hardest level completed, a wrong access\n"
-    "         code), or --help or --version\n"
+    "         code), or the help or the version shown\n"
     "  1      the terminal cannot show the drill (TERM=dumb), or an internal\n"
     "         error\n"
     "  2, 3, 4, 5, 100\n"
     "         a data file could not be read: not found, path not found, too\n"
     "         many open files, access denied, read fault\n"
-    "  64     an argument other than --help or --version\n"
+    "  64     any other argument, one given twice, or --help or --version with\n"
+    "         another\n"
     "  65     a data file breaks its format (the message names file and line),\n"
     "         or the results record is not a record of this version\n"
     "  73     the results record cannot be opened for appending\n"
@@ -95,12 +103,14 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   CommandLine line;
   if (argc <= 1) return line;
   const std::string_view first = argv[1];
-  if (argc == 2 && first == "--help") {
+  const auto isHelp = [](std::string_view argument) { return argument == "--help" || argument == "-h"; };
+  const auto isVersion = [](std::string_view argument) { return argument == "--version" || argument == "-V"; };
+  if (argc == 2 && isHelp(first)) {
     std::fputs(UsageText().c_str(), stdout);
     line.answered = Written(0);
     return line;
   }
-  if (argc == 2 && first == "--version") {
+  if (argc == 2 && isVersion(first)) {
     std::printf("drillrun %s\n", DRILLRUN_VERSION);
     line.answered = Written(0);
     return line;
@@ -110,13 +120,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     std::optional<std::string>* value = argument == "--record"    ? &line.recordPath
                                         : argument == "--student" ? &line.student
                                                                   : nullptr;
-    if (value == nullptr || value->has_value() || k + 1 >= argc) {
+    const bool needsValue = value != nullptr && !value->has_value() && k + 1 >= argc;
+    if (value == nullptr || value->has_value() || needsValue) {
       // After a lone option it is the second argument that is out of place.
-      const bool lone = argument == "--help" || argument == "--version";
-      const char* shown = value != nullptr && !value->has_value() ? argv[k] : argv[lone && k + 1 < argc ? k + 1 : k];
-      const char* why = value != nullptr && !value->has_value() ? " needs a value" : "";
-      std::fprintf(stderr, "drillrun: %s \"%s\"%s\n\n%s", *why ? "option" : "unexpected argument", shown, why,
-                   UsageText().c_str());
+      const bool lone = isHelp(argument) || isVersion(argument);
+      const char* shown = argv[lone && k + 1 < argc ? k + 1 : k];
+      std::fprintf(stderr, "drillrun: %s \"%s\"%s\n\n%s", needsValue ? "option" : "unexpected argument", shown,
+                   needsValue ? " needs a value" : "", UsageText().c_str());
       line.answered = UsageError;
       return line;
     }

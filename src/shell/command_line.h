@@ -1,6 +1,6 @@
-// The command line: --help and --version are answered on standard output
-// without taking the terminal; --record and --student set up the results
-// record; any other argument is a usage error.
+// The command line: --help and --version (or -h and -V) are answered on
+// standard output without taking the terminal; --record and --student set
+// up the results record; any other argument is a usage error.
 #pragma once
 
 #include <optional>

@@ -20,6 +20,7 @@
 #   expect_terminal_restored  after the end: modes, cursor, screen, colours
 #   pass_start_up_screens     Enter at the three start-up pauses, up to the menu
 #   pass_start_up_pauses      the same, but only up to the last pause's Enter
+#   row_text ROW              column_of ROW TEXT (where TEXT starts, empty when absent)
 #   resize_window COLS ROWS   pane_flag NAME   program_pid   e2e_fail MESSAGE
 #   record_output FILE        from now on every byte the program writes, appended to FILE
 #
@@ -183,6 +184,18 @@ wait_for_text() {
 }
 
 e2e_trim() { sed 's/[[:space:]]*$//'; }
+
+# One row of the pane, trailing blanks dropped.
+row_text() { capture_pane | sed -n "$1p" | e2e_trim; }
+# The column of the first character of TEXT on a row (empty when absent);
+# the locale counts characters, not bytes.
+column_of() {
+  local line
+  line=$(row_text "$1")
+  case $line in *"$2"*) ;; *) return 0 ;; esac
+  local before=${line%%"$2"*}
+  echo $((${#before} + 1))
+}
 
 e2e_rows_match() {
   local first=$1 expected=$2

@@ -14,17 +14,7 @@ SubHeader="Press a key to fire torpedo    [S:score H:Hint Q:Quit #:Game]    Ques
 RaceStart="Press any key to begin.  (Use the arrow keys to steer)"
 Nose="◄"
 
-row_text() { capture_pane | sed -n "$1p" | e2e_trim; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-# The column of the first character of TEXT on a row (empty when absent);
-# the locale counts characters, not bytes.
-column_of() {
-  local line
-  line=$(row_text "$1")
-  case $line in *"$2"*) ;; *) return 0 ;; esac
-  local before=${line%%"$2"*}
-  echo $((${#before} + 1))
-}
 pane_has_any() {
   local text
   for text in "$@"; do e2e_pane_has "$text" && return 0; done

@@ -12,7 +12,6 @@ MenuPrompt="Please enter your choice: (S, C, M, A, B, R or H)"
 
 # The position (1..3) on screen of the answer whose text ends in right or wrong.
 digit_showing() { capture_pane | sed -nE "s/^([123]): [a-z]{3} [0-9]+ $1( [ab])?\$/\1/p" | head -n 1; }
-row_text() { capture_pane | sed -n "$1p" | e2e_trim; }
 row_starts_with() { case $(row_text "$1") in "$2"*) return 0 ;; *) return 1 ;; esac; }
 expect_row_start() { e2e_poll row_starts_with "$1" "$2" || e2e_fail "row $1 does not start with \"$2\""; }
 expect_question_screen() {

@@ -12,8 +12,6 @@
 
 namespace {
 
-using Levels = std::array<std::vector<SourceQuestion>, LevelCount>;
-
 std::size_t FieldLimit(int field) {
   if (field == QuestionText) return QuestionTextLimit;
   if (field == Hint) return HintLimit;
@@ -22,13 +20,15 @@ std::size_t FieldLimit(int field) {
 
 bool Packable(const SourceText& text) { return text.line != 0 && !text.faulty; }
 
-SymbolCounts CountSymbols(const Levels& levels) {
+SymbolCounts CountSymbols(const BankLevels& levels) {
   SymbolCounts counts{};
-  for (const auto& questions : levels) {
-    for (const SourceQuestion& question : questions) {
-      for (const SourceText& text : question.fields) {
-        if (!Packable(text)) continue;
-        for (char c : text.text) ++counts[static_cast<std::uint8_t>(c)];
+  for (const std::vector<LevelFile>& files : levels) {
+    for (const LevelFile& file : files) {
+      for (const SourceQuestion& question : file.questions) {
+        for (const SourceText& text : question.fields) {
+          if (!Packable(text)) continue;
+          for (char c : text.text) ++counts[static_cast<std::uint8_t>(c)];
+        }
       }
     }
   }
@@ -42,45 +42,49 @@ struct EncodedBank {
   int linesNeedingCutMarker = 0;
 };
 
-EncodedBank EncodeBank(const std::array<SourceFile, LevelCount>& sources, const Levels& levels,
-                       const SymbolCounts& counts) {
+void EncodeQuestion(const PrefixCode& code, const DecodeTree& tree, const std::string& file,
+                    const SourceQuestion& question, EncodedBank& bank, PackedQuestion& packed) {
+  for (int field = 0; field < FieldCount; ++field) {
+    const SourceText& text = question.fields[field];
+    if (!Packable(text)) continue;
+    LineEncoding encoding = EncodeLine(code, tree, text.text, field == Hint, FieldLimit(field));
+    const std::string name = std::string("the ") + FieldName(field);
+    switch (encoding.outcome) {
+      case LineEncoding::Outcome::Packed:
+        packed[field] = std::move(encoding.line);
+        break;
+      case LineEncoding::Outcome::TooLong:
+        bank.faults.push_back({file, text.line,
+                               name + " packs to " + std::to_string(encoding.length) + " bytes, more than the " +
+                                   std::to_string(FieldLimit(field)) + " its line holds; shorten it"});
+        break;
+      case LineEncoding::Outcome::NeedsCutMarker:
+        ++bank.linesNeedingCutMarker;
+        break;
+      case LineEncoding::Outcome::Unpackable:
+        bank.faults.push_back({file, text.line, name + " cannot be packed so that it reads back exactly; reword it a little"});
+        break;
+    }
+  }
+}
+
+EncodedBank EncodeBank(const BankLevels& levels, const SymbolCounts& counts) {
   EncodedBank bank;
   bank.code = BuildPrefixCode(counts);
   const DecodeTree tree = BuildDecodeTree(bank.code);
   for (int level = 0; level < LevelCount; ++level) {
-    for (const SourceQuestion& question : levels[level]) {
-      PackedQuestion& packed = bank.questions[level].emplace_back();
-      for (int field = 0; field < FieldCount; ++field) {
-        const SourceText& text = question.fields[field];
-        if (!Packable(text)) continue;
-        LineEncoding encoding = EncodeLine(bank.code, tree, text.text, field == Hint, FieldLimit(field));
-        const std::string name = std::string("the ") + FieldName(field);
-        switch (encoding.outcome) {
-          case LineEncoding::Outcome::Packed:
-            packed[field] = std::move(encoding.line);
-            break;
-          case LineEncoding::Outcome::TooLong:
-            bank.faults.push_back({sources[level].name, text.line,
-                                   name + " packs to " + std::to_string(encoding.length) + " bytes, more than the " +
-                                       std::to_string(FieldLimit(field)) + " its line holds; shorten it"});
-            break;
-          case LineEncoding::Outcome::NeedsCutMarker:
-            ++bank.linesNeedingCutMarker;
-            break;
-          case LineEncoding::Outcome::Unpackable:
-            bank.faults.push_back({sources[level].name, text.line,
-                                   name + " cannot be packed so that it reads back exactly; reword it a little"});
-            break;
-        }
+    for (const LevelFile& file : levels[level]) {
+      for (const SourceQuestion& question : file.questions) {
+        EncodeQuestion(bank.code, tree, file.name, question, bank, bank.questions[level].emplace_back());
       }
     }
   }
   return bank;
 }
 
-void SortBySource(std::vector<Diagnostic>& diagnostics, const std::array<SourceFile, LevelCount>& sources) {
+void SortBySource(std::vector<Diagnostic>& diagnostics, const std::vector<PlacedSource>& sources) {
   const auto sourceIndex = [&](const Diagnostic& d) {
-    return std::find_if(sources.begin(), sources.end(), [&](const SourceFile& s) { return s.name == d.file; }) -
+    return std::find_if(sources.begin(), sources.end(), [&](const PlacedSource& s) { return s.file.name == d.file; }) -
            sources.begin();
   };
   std::stable_sort(diagnostics.begin(), diagnostics.end(), [&](const Diagnostic& a, const Diagnostic& b) {
@@ -111,26 +115,26 @@ SourceRead ReadSourceFile(const std::string& path) {
 
 }  // namespace
 
-PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources) {
+PackedBank PackPlacedSources(const std::vector<PlacedSource>& sources, const SourceOptions& options) {
   PackedBank result;
   Diagnostics& diagnostics = result.diagnostics;
-  Levels levels;
-  for (int level = 0; level < LevelCount; ++level) {
-    levels[level] = ParseSource(sources[level], diagnostics);
-    WarnAboutScreenFit(sources[level].name, levels[level], diagnostics);
+  result.levels = ReadBankSources(sources, options, diagnostics);
+  for (const std::vector<LevelFile>& files : result.levels) {
+    for (const LevelFile& file : files) WarnAboutScreenFit(file.name, file.questions, diagnostics);
   }
 
-  SymbolCounts counts = CountSymbols(levels);
-  EncodedBank encoded = EncodeBank(sources, levels, counts);
+  SymbolCounts counts = CountSymbols(result.levels);
+  EncodedBank encoded = EncodeBank(result.levels, counts);
   if (encoded.linesNeedingCutMarker > 0) {
     // Some line can only be made right with the cut marker, so it joins the
     // code and every line is packed again with the new code.
     counts[static_cast<std::uint8_t>(CutMarker)] += static_cast<std::uint64_t>(encoded.linesNeedingCutMarker);
-    encoded = EncodeBank(sources, levels, counts);
+    encoded = EncodeBank(result.levels, counts);
   }
   for (Diagnostic& fault : encoded.faults) diagnostics.Fault(fault.file, fault.line, std::move(fault.message));
   SortBySource(diagnostics.faults, sources);
   SortBySource(diagnostics.warnings, sources);
+  SortBySource(diagnostics.skips, sources);
   if (!result.Packed()) return result;
 
   result.code = encoded.code;
@@ -142,24 +146,36 @@ PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources) {
   return result;
 }
 
-PackRun CheckBankFiles(const std::array<std::string, LevelCount>& sourcePaths) {
+PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources) {
+  std::vector<PlacedSource> placed;
+  for (int level = 1; level <= LevelCount; ++level) placed.push_back({sources[level - 1], level});
+  return PackPlacedSources(placed);
+}
+
+PackRun CheckBankFiles(const std::vector<SourcePlace>& sources, const SourceOptions& options) {
   PackRun run;
-  for (int level = 0; level < LevelCount; ++level) {
-    SourceRead read = ReadSourceFile(sourcePaths[level]);
-    run.sources[level] = {sourcePaths[level], std::move(read.text)};
+  std::vector<PlacedSource> placed;
+  for (const SourcePlace& source : sources) {
+    SourceRead read = ReadSourceFile(source.path);
+    placed.push_back({{source.path, std::move(read.text)}, source.level});
     if (read.failure) run.ioErrors.push_back(*read.failure);
   }
   if (!run.ioErrors.empty()) {
     run.exitCode = ExitUsageOrIoError;
     return run;
   }
-  run.bank = PackSources(run.sources);
+  run.bank = PackPlacedSources(placed, options);
   if (!run.bank.Packed()) run.exitCode = ExitSourceFaults;
   return run;
 }
 
-PackRun PackBankFiles(const std::array<std::string, LevelCount>& sourcePaths, const std::string& outputDirectory) {
-  PackRun run = CheckBankFiles(sourcePaths);
+PackRun CheckBankFiles(const std::array<std::string, LevelCount>& levelPaths) {
+  return CheckBankFiles(InLevelOrder(levelPaths));
+}
+
+PackRun PackBankFiles(const std::vector<SourcePlace>& sources, const std::string& outputDirectory,
+                      const SourceOptions& options) {
+  PackRun run = CheckBankFiles(sources, options);
   if (run.exitCode != ExitPacked) return run;
   const BankWrite write = WriteBankFiles(outputDirectory, run.bank.files);
   run.replacedMix = write.replacedMix;
@@ -168,4 +184,8 @@ PackRun PackBankFiles(const std::array<std::string, LevelCount>& sourcePaths, co
     run.exitCode = ExitUsageOrIoError;
   }
   return run;
+}
+
+PackRun PackBankFiles(const std::array<std::string, LevelCount>& levelPaths, const std::string& outputDirectory) {
+  return PackBankFiles(InLevelOrder(levelPaths), outputDirectory);
 }

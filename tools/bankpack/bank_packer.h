@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "bank/question_bank.h"
+#include "bankpack/bank_sources.h"
 #include "bankpack/bank_writer.h"
 #include "bankpack/diagnostic.h"
+#include "bankpack/level_names.h"
 #include "bankpack/prefix_code.h"
+#include "bankpack/source_formats.h"
 #include "bankpack/source_parser.h"
 
 // Exit codes of the bankpack command.
@@ -27,25 +30,33 @@ struct PackedBank {
   PrefixCode code;
   // Questions of levels 1 to 4; index 0 is unused.
   std::array<int, LevelCount + 1> questionCount{};
+  // The questions as read, faulty ones too, for the report.
+  BankLevels levels;
 
   bool Packed() const { return diagnostics.faults.empty(); }
 };
 
+// Each source gives the level it is placed at, or each of its questions
+// the level the file names for it.
+PackedBank PackPlacedSources(const std::vector<PlacedSource>& sources, const SourceOptions& options = {});
 // Levels 1 to 4 from sources[0] to sources[3].
 PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources);
 
 struct PackRun {
   int exitCode = ExitPacked;
-  std::array<SourceFile, LevelCount> sources;  // as read
   PackedBank bank;
   std::vector<std::string> ioErrors;  // files that could not be read or written
   std::optional<std::string> replacedMix;  // the output folder held files of several packs, now replaced
 };
 
-// Reads the four source files and packs them, writing nothing; the exit
-// code is the one packing would give.
-PackRun CheckBankFiles(const std::array<std::string, LevelCount>& sourcePaths);
+// Reads the source files and packs them, writing nothing; the exit code is
+// the one packing would give.
+PackRun CheckBankFiles(const std::vector<SourcePlace>& sources, const SourceOptions& options = {});
+// The same for levels 1 to 4 from levelPaths[0] to levelPaths[3].
+PackRun CheckBankFiles(const std::array<std::string, LevelCount>& levelPaths);
 
-// Reads the four source files, packs them and, when there is no fault,
-// writes the five data files into `outputDirectory`.
-PackRun PackBankFiles(const std::array<std::string, LevelCount>& sourcePaths, const std::string& outputDirectory);
+// Reads the source files, packs them and, when there is no fault, writes
+// the five data files into `outputDirectory`.
+PackRun PackBankFiles(const std::vector<SourcePlace>& sources, const std::string& outputDirectory,
+                      const SourceOptions& options = {});
+PackRun PackBankFiles(const std::array<std::string, LevelCount>& levelPaths, const std::string& outputDirectory);

@@ -9,6 +9,7 @@
 #include "bank/bank_format.h"
 #include "bankpack/bank_characters.h"
 #include "bankpack/bank_text.h"
+#include "bankpack/characters_beyond_ascii.h"
 #include "bankpack/screen_fit.h"
 
 namespace {
@@ -41,6 +42,12 @@ bool RightIsLongest(const SourceQuestion& question) {
   return Answer(question, 0).size() > std::max(Answer(question, 1).size(), Answer(question, 2).size());
 }
 
+// "(27, 5 and 4 characters)": a give-away stands out from one-word answers.
+std::string Lengths(const SourceQuestion& question) {
+  return "(" + std::to_string(Answer(question, 0).size()) + ", " + std::to_string(Answer(question, 1).size()) +
+         " and " + std::to_string(Answer(question, 2).size()) + " characters)";
+}
+
 std::size_t LongestAnswer(const SourceQuestion& question) {
   return std::max({Answer(question, 0).size(), Answer(question, 1).size(), Answer(question, 2).size()});
 }
@@ -56,34 +63,20 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The text as it reads, each line break a blank.
-std::string Plain(const std::string& text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != LineBreakMark) {
-      plain.push_back(text[i]);
-      continue;
-    }
-    plain.push_back(' ');
-    if (i + 1 < text.size() && IsDigit(text[i + 1])) ++i;
-  }
-  return plain;
-}
-
 bool HintGivesAnswer(const SourceQuestion& question) {
   const std::string right = Lower(Answer(question, 0));
   if (right.size() < TellingAnswer) return false;
   for (int k = 1; k < 3; ++k) {
     if (Lower(Answer(question, k)).find(right) != std::string::npos) return false;
   }
-  return Lower(Plain(question.fields[Hint].text)).find(right) != std::string::npos;
+  return Lower(BankTextOnOneLine(question.fields[Hint].text)).find(right) != std::string::npos;
 }
 
 // The question's words, lower case and sorted: equal for the same words in any order.
 std::string WordKey(const std::string& text) {
   std::vector<std::string> words;
   std::string word;
-  for (char c : Lower(Plain(text)) + " ") {
+  for (char c : Lower(BankTextOnOneLine(text)) + " ") {
     if (std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) {
       word.push_back(c);
     } else if (!word.empty()) {
@@ -99,50 +92,78 @@ std::string WordKey(const std::string& text) {
 
 std::string Where(const std::string& file, int line) { return file + ":" + std::to_string(line); }
 
-int ScreenFitWarnings(const std::string& file, const std::vector<SourceQuestion>& questions) {
-  int count = 0;
-  for (const SourceQuestion& question : questions) {
-    Diagnostics diagnostics;
-    WarnAboutScreenFit(file, {question}, diagnostics);
-    if (!diagnostics.warnings.empty()) ++count;
-  }
-  return count;
+bool FitsTheScreen(const std::string& file, const SourceQuestion& question) {
+  Diagnostics diagnostics;
+  WarnAboutScreenFit(file, {question}, diagnostics);
+  return diagnostics.warnings.empty();
 }
 
-void FindAnswerForms(LevelReport& level, const std::vector<SourceQuestion>& questions) {
-  for (const SourceQuestion& question : questions) {
-    const int answerLine = question.fields[CorrectAnswer].line;
-    if (const auto numbers = NumberAnswers(question)) {
-      if (RightIsMiddle(*numbers)) {
-        level.findings.push_back({level.file, answerLine, "the right answer is the middle one of the three numbers"});
-      }
-    } else if (RightIsLongest(question)) {
-      level.findings.push_back({level.file, answerLine, "the right answer is the longest of the three"});
+void FindAnswerForms(LevelReport& level, const std::string& file, const SourceQuestion& question) {
+  const int answerLine = question.fields[CorrectAnswer].line;
+  if (const auto numbers = NumberAnswers(question)) {
+    if (RightIsMiddle(*numbers)) {
+      level.findings.push_back({file, answerLine, "the right answer is the middle one of the three numbers"});
     }
-    if (HintGivesAnswer(question)) {
-      ++level.hintsGivingAnswer;
-      level.findings.push_back({level.file, question.fields[Hint].line,
-                                "the hint holds the right answer \"" + BankTextAsUtf8(Answer(question, 0)) + "\""});
-    }
+  } else if (RightIsLongest(question)) {
+    level.findings.push_back({file, answerLine, "the right answer is the longest of the three " + Lengths(question)});
+  }
+  if (HintGivesAnswer(question)) {
+    ++level.hintsGivingAnswer;
+    level.findings.push_back({file, question.fields[Hint].line,
+                              "the hint holds the right answer \"" + BankTextAsUtf8(Answer(question, 0)) + "\""});
   }
 }
 
-// Each question whose words an earlier question of the bank has, in any order.
-void FindNearDuplicates(std::array<LevelReport, LevelCount>& report,
-                        const std::array<std::vector<SourceQuestion>, LevelCount>& levels) {
-  std::map<std::string, std::pair<std::string, int>> firstWithWords;
-  for (int level = 0; level < LevelCount; ++level) {
-    for (const SourceQuestion& question : levels[level]) {
-      const std::string key = WordKey(question.fields[QuestionText].text);
-      if (key.empty()) continue;
-      const auto [first, isNew] = firstWithWords.try_emplace(key, report[level].file, question.line);
-      if (isNew) continue;
-      ++report[level].nearDuplicates;
-      report[level].findings.push_back(
-          {report[level].file, question.line,
-           "the question has the words of the one at " + Where(first->second.first, first->second.second)});
-    }
+void CountFigures(const SourceQuestion& question, LevelFigures& figures) {
+  if (const auto numbers = NumberAnswers(question)) {
+    ++figures.middleNumber.of;
+    if (RightIsMiddle(*numbers)) ++figures.middleNumber.count;
+    return;
   }
+  const bool longest = RightIsLongest(question);
+  ++figures.longest.of;
+  if (longest) ++figures.longest.count;
+  if (LongestAnswer(question) >= LongAnswer) {
+    ++figures.longestAmongLong.of;
+    if (longest) ++figures.longestAmongLong.count;
+  }
+}
+
+// Each whole question once, levels in order, so that a question is a
+// near-duplicate of one before it anywhere in the bank.
+class ReportWriter {
+ public:
+  void Add(LevelReport& level, const std::string& file, const SourceQuestion& question) {
+    ++level.questions;
+    if (!FitsTheScreen(file, question)) ++level.withScreenFitWarnings;
+    CountFigures(question, level.figures);
+    FindAnswerForms(level, file, question);
+    FindNearDuplicate(level, file, question);
+  }
+
+ private:
+  void FindNearDuplicate(LevelReport& level, const std::string& file, const SourceQuestion& question) {
+    const std::string key = WordKey(question.fields[QuestionText].text);
+    if (key.empty()) return;
+    const auto [first, isNew] = firstWithWords_.try_emplace(key, file, question.line);
+    if (isNew) return;
+    ++level.nearDuplicates;
+    level.findings.push_back(
+        {file, question.line, "the question has the words of the one at " + Where(first->second.first, first->second.second)});
+  }
+
+  std::map<std::string, std::pair<std::string, int>> firstWithWords_;  // by the question's words
+};
+
+// By file, in the order the level's files come, then by line.
+void SortFindings(std::vector<Diagnostic>& findings, const std::vector<LevelFile>& files) {
+  const auto fileIndex = [&](const Diagnostic& d) {
+    return std::find_if(files.begin(), files.end(), [&](const LevelFile& f) { return f.name == d.file; }) - files.begin();
+  };
+  std::stable_sort(findings.begin(), findings.end(), [&](const Diagnostic& a, const Diagnostic& b) {
+    const auto first = fileIndex(a), second = fileIndex(b);
+    return first != second ? first < second : a.line < b.line;
+  });
 }
 
 std::string Figure(const Ratio& ratio) {
@@ -184,43 +205,24 @@ int CompareNumbers(const AnswerNumber& a, const AnswerNumber& b) {
 
 LevelFigures FiguresOf(const std::vector<SourceQuestion>& questions) {
   LevelFigures figures;
-  for (const SourceQuestion& question : questions) {
-    if (const auto numbers = NumberAnswers(question)) {
-      ++figures.middleNumber.of;
-      if (RightIsMiddle(*numbers)) ++figures.middleNumber.count;
-      continue;
-    }
-    const bool longest = RightIsLongest(question);
-    ++figures.longest.of;
-    if (longest) ++figures.longest.count;
-    if (LongestAnswer(question) >= LongAnswer) {
-      ++figures.longestAmongLong.of;
-      if (longest) ++figures.longestAmongLong.count;
-    }
-  }
+  for (const SourceQuestion& question : questions) CountFigures(question, figures);
   return figures;
 }
 
-std::array<LevelReport, LevelCount> ReportOn(const std::array<SourceFile, LevelCount>& sources) {
+std::array<LevelReport, LevelCount> ReportOn(const BankLevels& levels) {
   std::array<LevelReport, LevelCount> report;
-  std::array<std::vector<SourceQuestion>, LevelCount> levels;
+  ReportWriter writer;
   for (int level = 0; level < LevelCount; ++level) {
-    Diagnostics ignored;  // packing or checking has reported them
-    for (SourceQuestion& question : ParseSource(sources[level], ignored)) {
-      if (Complete(question)) levels[level].push_back(std::move(question));
+    std::vector<std::string> names;
+    for (const LevelFile& file : levels[level]) {
+      names.push_back(file.name);
+      for (const SourceQuestion& question : file.questions) {
+        if (Complete(question)) writer.Add(report[level], file.name, question);
+      }
     }
-    LevelReport& out = report[level];
-    out.file = sources[level].name;
-    out.questions = static_cast<int>(levels[level].size());
-    out.withScreenFitWarnings = ScreenFitWarnings(out.file, levels[level]);
-    out.figures = FiguresOf(levels[level]);
-    out.beyondAscii = CharactersBeyondAscii(levels[level]);
-    FindAnswerForms(out, levels[level]);
-  }
-  FindNearDuplicates(report, levels);
-  for (LevelReport& level : report) {
-    std::stable_sort(level.findings.begin(), level.findings.end(),
-                     [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
+    report[level].files = WordList(names);
+    SortFindings(report[level].findings, levels[level]);
+    report[level].beyondAscii = CharactersBeyondAscii(levels[level]);
   }
   return report;
 }
@@ -230,7 +232,7 @@ std::string ReportText(const std::array<LevelReport, LevelCount>& report) {
   for (int level = 0; level < LevelCount; ++level) {
     const LevelReport& r = report[level];
     const LevelFigures& f = r.figures;
-    text += "report on level " + std::to_string(level + 1) + ", " + r.file + ": " + std::to_string(r.questions) +
+    text += "report on level " + std::to_string(level + 1) + ", " + r.files + ": " + std::to_string(r.questions) +
             " questions, " + std::to_string(r.withScreenFitWarnings) + " with screen-fit warnings\n";
     text += "  right answer the longest: " + Figure(f.longest) + "; chance is 33 %\n";
     text += "    where an answer has 20+ characters: " + Figure(f.longestAmongLong) + "\n";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bank/question_bank.h"
+#include "bankpack/bank_sources.h"
 #include "bankpack/diagnostic.h"
 #include "bankpack/source_parser.h"
 
@@ -40,17 +41,17 @@ int CompareNumbers(const AnswerNumber& a, const AnswerNumber& b);
 LevelFigures FiguresOf(const std::vector<SourceQuestion>& questions);
 
 struct LevelReport {
-  std::string file;
+  std::string files;  // "tri.txt", or "tri.txt and bank.gift"
   int questions = 0;
   int withScreenFitWarnings = 0;
   LevelFigures figures;
   int hintsGivingAnswer = 0;
   int nearDuplicates = 0;  // questions with the words of an earlier one
   std::string beyondAscii;  // its characters that need more than ASCII, between blanks
-  std::vector<Diagnostic> findings;  // by line
+  std::vector<Diagnostic> findings;  // by file, then by line
 };
 
-// Over the questions that parse whole; a source with faults is reported as far as it goes.
-std::array<LevelReport, LevelCount> ReportOn(const std::array<SourceFile, LevelCount>& sources);
+// Over the questions that were read whole; a source with faults is reported as far as it goes.
+std::array<LevelReport, LevelCount> ReportOn(const BankLevels& levels);
 
 std::string ReportText(const std::array<LevelReport, LevelCount>& report);

@@ -1,5 +1,6 @@
 // What the packer has to say about a bank source: faults, which stop the
-// packing, and warnings, which do not. Each names the file and line.
+// packing, warnings, which do not, and the questions of a type the drill
+// cannot ask, which are skipped. Each names the file and line.
 #pragma once
 
 #include <cstddef>
@@ -25,23 +26,33 @@ class Diagnostics {
 
   void Fault(const std::string& file, int line, std::string message);
   void Warning(const std::string& file, int line, std::string message);
+  // `what` is the question's type: "a matching question".
+  void Skip(const std::string& file, int line, std::string what);
 
   std::vector<Diagnostic> faults;    // in the order found, at most keptPerFile a file
   std::vector<Diagnostic> warnings;  // the same
+  std::vector<Diagnostic> skips;     // the same
   std::map<std::string, std::size_t> faultsLeftOut;    // by file: those found beyond the ones kept
   std::map<std::string, std::size_t> warningsLeftOut;  // the same
+  std::map<std::string, std::size_t> skipsLeftOut;     // the same
 
   // Every fault found, kept or not.
   std::size_t FaultCount() const;
+  // Every question skipped, kept or not.
+  std::size_t SkipCount() const;
 
  private:
   std::size_t keptPerFile_;
-  std::map<std::string, std::size_t> faultsKept_, warningsKept_;  // by file
+  std::map<std::string, std::size_t> faultsKept_, warningsKept_, skipsKept_;  // by file
 };
 
 // "file:line: message"
 std::string FormatFault(const Diagnostic& fault);
 // "file:line: warning: message"
 std::string FormatWarning(const Diagnostic& warning);
+// "file:line: skipped: what"
+std::string FormatSkip(const Diagnostic& skip);
+// "a, b and c", as messages list things.
+std::string WordList(const std::vector<std::string>& items);
 // "file: and 12 more faults not shown" (or warnings)
 std::string LeftOutText(const std::string& file, std::size_t count, const char* kind);

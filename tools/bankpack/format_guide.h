@@ -3,7 +3,7 @@
 
 #include <string>
 
-// The installed copy beside this program (../share/doc/drillrun/FORMAT.md
+// The installed copy beside this program (../share/drillrun/sources/FORMAT.md
 // from its directory) when it is there; otherwise where the source and an
 // installation keep it.
 std::string FormatGuideLocation();

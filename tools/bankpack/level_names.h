@@ -1,28 +1,46 @@
 // Which source is which level: a file whose name says its level goes to
-// that level whatever the order on the command line, four files whose
-// names say nothing keep the order given, and a folder gives the four
+// that level whatever the order on the command line, four .txt files whose
+// names say nothing keep the order given, a file of another format that
+// names none tells each question's level itself, and a folder gives the
 // files in it that name their levels.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bank/question_bank.h"
 
 // "tri", "eas", "med", "har" for levels 1 to 4: the names the sources go by.
 const char* LevelShortName(int level);
+// "level 1 (tri)", as messages name a level.
+std::string LevelLabel(int level);
 
-// The level (1 to 4) a file's name names, 0 when it names none, -1 when
-// it names two. A name names a level when one of its word parts (runs of
-// letters) is tri, eas, med or har, or trivial, easy, medium or hard.
+// The level (1 to 4) a text names, 0 when it names none, -1 when it names
+// two. A text names a level when one of its word parts (runs of letters)
+// is tri, eas, med or har, or trivial, easy, medium or hard.
+int LevelNamedByWords(std::string_view text);
+// The level a file's name names, by LevelNamedByWords of the name alone.
 int LevelNamedBy(const std::string& path);
 
-struct LevelSources {
-  std::array<std::string, LevelCount> paths;  // levels 1 to 4
-  std::optional<std::string> usageError;      // why the arguments cannot be taken
+struct SourcePlace {
+  std::string path;
+  int level = 0;  // 1 to 4, or 0 for a file that tells each question's level
+
+  bool operator==(const SourcePlace&) const = default;
 };
 
-// The four source paths from the sources given: four files, or one folder.
+struct LevelSources {
+  std::vector<SourcePlace> sources;       // in the order given
+  std::optional<std::string> usageError;  // why the arguments cannot be taken
+};
+
+// The sources given: files that name their levels (or four .txt files in
+// level order), files that tell each question's level, or one folder of
+// files that name their levels.
 LevelSources ResolveLevelSources(const std::vector<std::string>& arguments);
+
+// Four paths of levels 1 to 4, in that order.
+std::vector<SourcePlace> InLevelOrder(const std::array<std::string, LevelCount>& paths);

@@ -9,6 +9,7 @@
 #include "bank/dos_text_file.h"
 #include "bank/line_digest.h"
 #include "bank/question_files.h"
+#include "bankpack/diagnostic.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ struct Pack {
   std::vector<std::string> files;
 };
 
-std::string Listed(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    if (k > 0) text += k + 1 == names.size() ? " and " : ", ";
-    text += names[k];
-  }
-  return text;
-}
-
 }  // namespace
 
 std::optional<std::string> MixedPacksNote(const std::string& directory) {
@@ -57,7 +49,7 @@ std::optional<std::string> MixedPacksNote(const std::string& directory) {
   if (packs.size() == 1) return std::nullopt;
   std::string note = directory + " holds the files of " + std::to_string(packs.size()) + " packs: ";
   for (std::size_t k = 0; k < packs.size(); ++k) {
-    note += (k > 0 ? "; " : "") + Listed(packs[k].files) + (k == 0 ? " of one" : " of another");
+    note += (k > 0 ? "; " : "") + WordList(packs[k].files) + (k == 0 ? " of one" : " of another");
   }
   return note;
 }

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <utility>
 
 #include "bank/bank_format.h"
-#include "bank/question_bank.h"
-#include "console/cp437_glyphs.h"
+#include "bankpack/html_tag.h"
 #include "console/text_length.h"
-#include "console/utf8.h"
 
 namespace {
 
@@ -21,79 +17,6 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
 constexpr std::array<char, FieldCount> FieldLetters = {'Q', 'A', 'W', 'W', 'H'};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr int MaxIndentDigit = 9;
-
-// Look-alikes that editors and keyboards produce for characters of the set:
-// the ohm sign for omega, the Greek mu for the micro sign, beta for sharp s.
-struct Alias {
-  char32_t codePoint;
-  std::uint8_t byte;
-};
-constexpr std::array<Alias, 3> Aliases = {{{0x2126, 0xEA}, {0x03BC, 0xE6}, {0x03B2, 0xE1}}};
-
-// What a word processor puts in pasted text, and what to write instead.
-struct StandIn {
-  char32_t codePoint;
-  const char* what;
-  const char* instead;
-};
-constexpr std::array<StandIn, 8> StandIns = {{
-    {0x2018, "a curly quote", "'"},
-    {0x2019, "a curly quote", "'"},
-    {0x201C, "a curly quote", "\""},
-    {0x201D, "a curly quote", "\""},
-    {0x2013, "an en dash", "-"},
-    {0x2014, "an em dash", "-"},
-    {0x2026, "an ellipsis", "..."},
-    {0x00A0, "a non-breaking space", "a plain blank"},
-}};
-
-std::string CodePointName(char32_t codePoint) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
-  return name;
-}
-
-// Why a character cannot stand in a text, or nothing when it can.
-std::optional<std::string> CharacterFault(char32_t codePoint) {
-  if (codePoint == static_cast<unsigned char>(LineBreakMark)) {
-    return std::string("a capital Z is not allowed: the drill takes it as a line break "
-                       "(start a | line instead)");
-  }
-  if (codePoint == static_cast<unsigned char>(CutMarker)) {
-    return "\"" + std::string(1, CutMarker) + "\" is not allowed in a text";
-  }
-  if (codePoint == InnerNode) return "the grave accent " + std::string(1, static_cast<char>(InnerNode)) + " is not allowed in a text";
-  if (codePoint == '\t') return std::string("a tab is not allowed: use blanks");
-  if (codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint <= 0x9F)) {
-    return "control character " + CodePointName(codePoint) + " is not allowed";
-  }
-  const std::optional<std::uint8_t> byte = BankCharacterByte(codePoint);
-  const std::string shown = "'" + EncodeUtf8(codePoint) + "' (" + CodePointName(codePoint) + ")";
-  for (const StandIn& standIn : StandIns) {
-    if (standIn.codePoint == codePoint) {
-      return shown + ", " + standIn.what + ", is not in the PC character set: write " + standIn.instead + " instead";
-    }
-  }
-  if (!byte) return shown + " is not in the PC character set (code page 437)";
-  // The screen acts on these codes (bell, backspace, line feed, carriage
-  // return) instead of showing their pictures.
-  if (*byte == 7 || *byte == 8 || *byte == 10 || *byte == 13) {
-    return shown + " cannot be shown: the screen takes its code as a control (∙ or · is a dot that works)";
-  }
-  return std::nullopt;
-}
-
-// A `|` line's text as it follows the line break: Z, then the indentation
-// digit (always written, so a line that starts with a digit keeps it), then
-// the blanks the digit does not cover.
-std::string LineBreakMarkup(const std::string& line) {
-  const std::size_t blanks = std::min(line.find_first_not_of(' '), line.size());
-  const std::size_t depth = std::min<std::size_t>(blanks / 2, MaxIndentDigit);
-  std::string markup(1, LineBreakMark);
-  markup += static_cast<char>('0' + depth);
-  markup += line.substr(2 * depth);
-  return markup;
-}
 
 class SourceParser {
  public:
@@ -112,7 +35,6 @@ class SourceParser {
       text.remove_prefix(std::min(end + 1, text.size()));
     }
     if (inQuestion_) FinishQuestion();
-    CheckQuestionCount();
     return std::move(questions_);
   }
 
@@ -263,54 +185,37 @@ class SourceParser {
   }
 
   void CheckTextLength(SourceText& text, int field) {
-    if (text.line == 0) return;
-    if (text.text.empty() && !text.faulty) {
-      FaultAt(text.line, std::string("the ") + FieldNames[field] + " is empty");
+    if (text.line == 0 || (text.text.empty() && text.faulty)) return;
+    if (const std::optional<std::string> fault = TextLengthFault(text.text, field)) {
+      FaultAt(text.line, *fault);
       text.faulty = true;
-    } else if (text.text.size() > MaxTextLength) {
-      FaultAt(text.line, std::string("the ") + FieldNames[field] + " is " + std::to_string(text.text.size()) +
-                             " characters long, more than " + std::to_string(MaxTextLength) +
-                             " (each | line counts two for its line break)");
-      text.faulty = true;
-    }
-  }
-
-  void CheckQuestionCount() {
-    if (questions_.empty()) {
-      FaultAt(1, "the level holds no questions; it needs at least one");
-    } else if (questions_.size() > static_cast<std::size_t>(MaxQuestionsPerLevel)) {
-      FaultAt(questions_[MaxQuestionsPerLevel].line,
-              "the level holds " + std::to_string(questions_.size()) + " questions, more than " +
-                  std::to_string(MaxQuestionsPerLevel));
     }
   }
 
   // The code page 437 form of a stretch of source text that starts at
   // `column`; each refused character is reported once per line.
   std::string BankText(std::string_view utf8, int column, bool& faulty) {
-    std::string bytes;
-    std::set<char32_t> reported;
-    for (std::size_t position = 0; position < utf8.size(); ++column) {
-      const Utf8Char next = NextUtf8Char(utf8, position);
-      position += next.length;
-      if (!next.valid) {
-        // A file in another encoding fails on many lines, for one cause.
-        if (!reportedInvalidUtf8_) {
-          Fault("column " + std::to_string(column) + ": not valid UTF-8; save the file as UTF-8");
-        }
-        reportedInvalidUtf8_ = faulty = true;
-        continue;
-      }
-      if (const std::optional<std::string> fault = CharacterFault(next.codePoint)) {
-        if (reported.insert(next.codePoint).second) {
-          Fault("column " + std::to_string(column) + ": " + *fault);
-        }
-        faulty = true;
-        continue;
-      }
-      bytes.push_back(static_cast<char>(*BankCharacterByte(next.codePoint)));
+    WarnAboutHtmlTag(utf8, column);
+    BankCharacters characters = ToBankCharacters(utf8);
+    // A file in another encoding fails on many lines, for one cause.
+    if (characters.invalidUtf8 && !reportedInvalidUtf8_) {
+      Fault("column " + std::to_string(column + static_cast<int>(*characters.invalidUtf8)) +
+            ": not valid UTF-8; save the file as UTF-8");
+      reportedInvalidUtf8_ = true;
     }
-    return bytes;
+    for (const RefusedCharacter& refused : characters.refused) {
+      Fault("column " + std::to_string(column + static_cast<int>(refused.index)) + ": " + refused.reason);
+    }
+    if (characters.invalidUtf8 || !characters.refused.empty()) faulty = true;
+    return std::move(characters.bytes);
+  }
+
+  void WarnAboutHtmlTag(std::string_view utf8, int column) {
+    if (const std::optional<FoundTag> found = FindHtmlTag(utf8)) {
+      diagnostics_.Warning(source_.name, lineNumber_,
+                           "column " + std::to_string(column + static_cast<int>(found->index)) + ": \"" + found->tag +
+                               "\" looks like an HTML tag pasted from a web page; the student sees it as written");
+    }
   }
 
   void Fault(std::string message) { FaultAt(lineNumber_, std::move(message)); }
@@ -330,18 +235,26 @@ class SourceParser {
 
 }  // namespace
 
+// The digit is always written, so a line that starts with a digit keeps it.
+std::string LineBreakMarkup(const std::string& line) {
+  const std::size_t blanks = std::min(line.find_first_not_of(' '), line.size());
+  const std::size_t depth = std::min<std::size_t>(blanks / 2, MaxIndentDigit);
+  std::string markup(1, LineBreakMark);
+  markup += static_cast<char>('0' + depth);
+  markup += line.substr(2 * depth);
+  return markup;
+}
+
+std::optional<std::string> TextLengthFault(const std::string& text, int field) {
+  if (text.empty()) return std::string("the ") + FieldNames[field] + " is empty";
+  if (text.size() <= MaxTextLength) return std::nullopt;
+  return std::string("the ") + FieldNames[field] + " is " + std::to_string(text.size()) + " characters long, more than " +
+         std::to_string(MaxTextLength) + " (each line break counts two)";
+}
+
 const char* FieldName(int field) { return FieldNames[field]; }
 
 char FieldLetter(int field) { return FieldLetters[field]; }
-
-std::optional<std::uint8_t> BankCharacterByte(char32_t codePoint) {
-  if (codePoint == U' ') return std::uint8_t{' '};
-  if (const std::optional<std::uint8_t> byte = Cp437ByteForGlyph(codePoint)) return byte;
-  for (const Alias& alias : Aliases) {
-    if (alias.codePoint == codePoint) return alias.byte;
-  }
-  return std::nullopt;
-}
 
 std::vector<SourceQuestion> ParseSource(const SourceFile& source, Diagnostics& diagnostics) {
   return SourceParser(source, diagnostics).Parse();

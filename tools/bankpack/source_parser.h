@@ -3,11 +3,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bankpack/bank_characters.h"
 #include "bankpack/diagnostic.h"
 
 struct SourceFile {
@@ -18,11 +18,6 @@ struct SourceFile {
 // A question's fields, in the order of the source and of the question file.
 enum Field : int { QuestionText, CorrectAnswer, FirstWrongAnswer, SecondWrongAnswer, Hint };
 constexpr int FieldCount = 5;
-
-// The code page 437 byte a character of the source stands for, or nothing
-// when the set lacks it. Bytes 1 to 31 and 127 are the set's pictures
-// (☺ ♥ → ▲ ⌂ ...), not control codes.
-std::optional<std::uint8_t> BankCharacterByte(char32_t codePoint);
 
 // "question", "correct answer", ... as messages name a field.
 const char* FieldName(int field);
@@ -39,6 +34,15 @@ struct SourceQuestion {
   int line = 0;  // its Q: line
   std::array<SourceText, FieldCount> fields;
 };
+
+// A line of a laid-out text after its line break: Z, the indentation digit
+// for its leading blanks in steps of two, then the rest. `line` is code page
+// 437 bytes.
+std::string LineBreakMarkup(const std::string& line);
+
+// Why a field's code page 437 text cannot be taken for its length (empty,
+// or more than MaxTextLength), or nothing.
+std::optional<std::string> TextLengthFault(const std::string& text, int field);
 
 // Every fault of the source goes to `diagnostics`; the questions come back
 // as far as they could be read (a missing field has line 0).

@@ -28,16 +28,13 @@ bool LaidOut(int field) { return field == QuestionText || field == Hint; }
 // The field's lines: the first after its letter, then a | line for each
 // line break of a question or hint, its indentation written as blanks.
 std::vector<std::string> FieldLines(int field, const std::string& text) {
-  std::vector<std::string> lines{std::string(1, FieldLetter(field)) + ": "};
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (LaidOut(field) && text[i] == LineBreakMark) {
-      lines.emplace_back("|");
-      if (i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') {
-        lines.back() += std::string(2 * static_cast<std::size_t>(text[++i] - '0'), ' ');
-      }
-    } else {
-      lines.back() += BankTextAsUtf8(std::string(1, text[i]));
-    }
+  if (!LaidOut(field)) return {std::string(1, FieldLetter(field)) + ": " + BankTextAsUtf8(text)};
+  const std::string laidOut = LaidOutTextAsUtf8(text);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start <= laidOut.size();) {
+    const std::size_t end = std::min(laidOut.find('\n', start), laidOut.size());
+    lines.push_back((lines.empty() ? std::string(1, FieldLetter(field)) + ": " : "|") + laidOut.substr(start, end - start));
+    start = end + 1;
   }
   return lines;
 }

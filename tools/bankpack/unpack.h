@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "bank/question_bank.h"
+#include "bankpack/bank_texts.h"
 #include "bankpack/source_parser.h"
 
-// A question's five decoded texts in file order: code page 437 bytes, with
-// the drill's line-break markup in the question and the hint.
-using QuestionTexts = std::array<std::string, FieldCount>;
-
 struct PackedBankTexts {
-  std::array<std::vector<QuestionTexts>, LevelCount> levels;
+  BankTexts levels;
   // "file:line: reason" for what breaks the file formats; the texts are
   // not to be used when there is one.
   std::vector<std::string> faults;

@@ -2,15 +2,20 @@
 // judge sees it, and one at the end of the run.
 #include "engine/results_record.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "drill_test_bank.h"
 #include "engine/judge.h"
 #include "engine/selection.h"
+#include "temp_directory.h"
 
 namespace {
 
@@ -117,7 +122,50 @@ TEST_F(ResultsRecordTest, RowsThatCannotBeWrittenAreCountedAndTheRunGoesOn) {
   fullDisk.QueueKey('x');
   JudgeAnswer(RightDigit());
   RecordRunEnd();
-  EXPECT_EQ(RecordFailure(), "drillrun: cannot write the results record record.csv: No space left on device; 2 rows lost");
+  EXPECT_EQ(RecordFailure(), "drillrun: cannot write the results record record.csv: No space left on device;\n2 rows lost");
+}
+
+// A class on one server: twenty drills append to one file at once, and
+// every row arrives whole, none torn or mixed with another.
+TEST(SharedRecordTest, TwentyDrillsAppendingAtOnceKeepEveryRowWhole) {
+  struct RealFiles : ScriptedPlatform {
+    int AppendToFile(const std::string& path, std::string_view bytes) override {
+      return Platform::AppendToFile(path, bytes);
+    }
+  };
+  TempDirectory dir;
+  const std::string path = (dir / "class.csv").string();
+  constexpr int Drills = 20, Answers = 500;
+  std::vector<pid_t> children;
+  for (int drill = 0; drill < Drills; ++drill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RealFiles files;
+      InstallPlatform(files);
+      StartResultsRecord(path, "student " + std::to_string(drill), DigestText(static_cast<std::uint64_t>(drill)));
+      NoteBankLoaded();
+      NoteFormat("choice");
+      for (int answer = 0; answer < Answers; ++answer) RecordAnswer(1 + answer % 4, 1 + answer % 300, 1, true, 1);
+      _exit(RecordFailure() ? 1 : 0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::vector<std::vector<std::string>> rows = Rows(ReadFile(path));
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(Drills * Answers));
+  std::map<std::string, int> byStudent;
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), RecordColumns.size());
+    EXPECT_EQ(row[2], DigestText(static_cast<std::uint64_t>(std::stoi(row[1].substr(8)))));
+    ++byStudent[row[1]];
+  }
+  EXPECT_EQ(byStudent.size(), static_cast<std::size_t>(Drills));
+  for (const auto& [student, count] : byStudent) EXPECT_EQ(count, Answers) << student;
 }
 
 TEST(RecordFieldsTest, CsvQuotesOnlyWhatNeedsItAndTimesCarryTheirOffset) {

@@ -49,9 +49,9 @@ TEST(BankReport, FindsEachGiveAwayWithItsFileAndLine) {
       Question("Too long?", std::string(71, 'a'), std::string(71, 'b'), std::string(71, 'c'), "h."),
       "",
   });
-  const std::array<LevelReport, LevelCount> report = ReportOn(sources);
+  const std::array<LevelReport, LevelCount> report = ReportOn(PackSources(sources).levels);
   const std::array<std::vector<std::string>, LevelCount> expected = {{
-      {"tri.txt:2: the right answer is the longest of the three",
+      {"tri.txt:2: the right answer is the longest of the three (27, 5 and 4 characters)",
        "tri.txt:7: the right answer is the middle one of the three numbers",
        "tri.txt:20: the hint holds the right answer \"flip-flop\""},
       {"eas.txt:1: the question has the words of the one at tri.txt:31",

@@ -1,37 +1,27 @@
 // The bankpack command itself, run as a separate process.
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "bank/line_digest.h"
 #include "bankpack/bank_packer.h"
+#include "bankpack/results_bank.h"
+#include "bankpack_command.h"
 #include "packer_test_support.h"
+#include "results_test_support.h"
 
 namespace {
-
-struct CommandResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
 
 class BankpackCommand : public ::testing::Test {
  protected:
   // `limits` go before the command, in the same shell.
   CommandResult Run(const std::string& arguments, const std::string& limits = "") {
-    const std::string command = limits + std::string(BANKPACK_PATH) + " " + arguments + " >" +
-                                (scratch / "out.txt").string() + " 2>" + (scratch / "err.txt").string();
-    const int status = std::system(command.c_str());
-    CommandResult result;
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    result.out = ReadFile(scratch / "out.txt");
-    result.err = ReadFile(scratch / "err.txt");
-    return result;
+    return RunBankpack(arguments, scratch, limits);
   }
 
   std::string SourceArguments(const std::array<std::string, LevelCount>& paths) {
@@ -48,21 +38,35 @@ TEST_F(BankpackCommand, HelpNamesTheModesTheLevelNamesAndExitCodes) {
   EXPECT_EQ(result.exitCode, 0);
   for (const char* line : {"bankpack --out DIR [--report] tri.txt eas.txt med.txt har.txt | FOLDER",
                            "bankpack --check [--report]", "bankpack --unpack DIR --out FOLDER",
+                           "bankpack --results [--csv] RECORD... [FOLDER]",
                            "tri, eas, med or har (or trivial, easy, medium, hard) as a word part"}) {
     EXPECT_NE(result.out.find(line), std::string::npos) << line;
   }
   EXPECT_NE(result.out.find("0  the bank was packed"), std::string::npos);
   EXPECT_NE(result.out.find("1  the sources (or the packed bank) have faults"), std::string::npos);
   EXPECT_NE(result.out.find("2  usage error"), std::string::npos);
+  EXPECT_NE(result.out.find("With --results: 0 when every row was read, 1 when rows were malformed or\n"
+                            "a record was refused"),
+            std::string::npos);
 }
 
 TEST_F(BankpackCommand, HelpNamesFormatGuideAndVersionIsTheProjectVersion) {
   // From the build tree no installed guide stands beside the program.
-  EXPECT_NE(Run("--help").out.find("  data/FORMAT.md in the source; installed, share/doc/drillrun/FORMAT.md\n"),
+  EXPECT_NE(Run("--help").out.find("  data/FORMAT.md in the source; installed, share/drillrun/sources/FORMAT.md\n"),
             std::string::npos);
   const CommandResult result = Run("--version");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "bankpack " DRILLRUN_VERSION "\n");
+}
+
+TEST_F(BankpackCommand, ShortFormsAnswerAsTheLongOnes) {
+  for (const auto& [shortForm, longForm] : {std::pair{"-h", "--help"}, std::pair{"-V", "--version"}}) {
+    const CommandResult shortResult = Run(shortForm);
+    EXPECT_EQ(shortResult.exitCode, ExitPacked) << shortForm;
+    EXPECT_EQ(shortResult.err, "") << shortForm;
+    EXPECT_NE(shortResult.out, "") << shortForm;
+    EXPECT_EQ(shortResult.out, Run(longForm).out) << shortForm;
+  }
 }
 
 TEST_F(BankpackCommand, UsageErrorsExitWithTwo) {
@@ -77,12 +81,18 @@ TEST_F(BankpackCommand, UsageErrorsExitWithTwo) {
       {"--out x" + four + " e.txt", "four source files are needed, one per level, or one folder; 5 given"},
       {"--out x --out y" + four, "--out is given twice"},
       {"--verbose --out x" + four, "unknown option --verbose"},
+      {"-v --out x" + four, "unknown option -v"},
       {"--out x tri.txt 01-tri.txt med.txt har.txt", "\"tri.txt\" and \"01-tri.txt\" both name level 1 (tri)"},
       {"--check --out x" + four, "--check writes nothing; leave out --out"},
       {"--report" + four, "no output directory (--out DIR), and no --check"},
       {"--unpack bank", "--unpack needs --out FOLDER"},
       {"--unpack bank --out src --report", "--unpack goes with --out alone"},
       {"--unpack bank --out src a.txt", "--unpack takes no source files"},
+      {"--csv a.csv", "--csv goes with --results"},
+      {"--results", "--results needs a record"},
+      {"--results --check a.csv", "--results goes with --csv alone"},
+      {"--results --out x a.csv", "--results goes with --csv alone"},
+      {"--results " + scratch.Path().string(), "--results needs a record before the folder"},
   };
   for (const auto& c : cases) {
     const CommandResult result = Run(c.arguments);
@@ -134,12 +144,13 @@ TEST_F(BankpackCommand, ASourceThatIsNoFileOrTooLargeIsRefusedAtOnce) {
 
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's shadow memory does not fit a small address space
 TEST_F(BankpackCommand, RunningOutOfMemoryIsAnIoErrorNotACrash) {
-  // Five megabytes of questions take more to parse than the 30 MB the command may have.
+  // Five megabytes of questions take more to parse than the 60 MB the command
+  // may have, of which libxml2 and the ICU data it loads map some 45.
   std::string many;
   for (int n = 0; many.size() < (std::size_t{5} << 20); ++n) many += packer_test::QuestionSource(std::to_string(n));
   std::array<std::string, LevelCount> paths = packer_test::WriteSources(scratch, packer_test::Sources({"", many, "", ""}));
   const CommandResult result =
-      Run("--out " + (scratch / "bank").string() + SourceArguments(paths), "ulimit -v 30000; ");
+      Run("--out " + (scratch / "bank").string() + SourceArguments(paths), "ulimit -v 60000; ");
   EXPECT_EQ(result.exitCode, ExitUsageOrIoError);
   EXPECT_EQ(result.err, "bankpack: out of memory\n");
 }
@@ -225,6 +236,94 @@ TEST_F(BankpackCommand, CheckSaysWhatPackingSaysAndWritesNothing) {
   std::set<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(scratch.Path())) left.insert(entry.path().filename());
   EXPECT_EQ(left, (std::set<std::string>{"tri.txt", "eas.txt", "med.txt", "har.txt", "out.txt", "err.txt"}));
+}
+
+// A class's record of a bank whose sources are in a folder of their own,
+// packed into packed/.
+class BankpackResults : public BankpackCommand {
+ protected:
+  void SetUp() override {
+    packer_test::WriteSources(sources, packer_test::Sources({packer_test::QuestionSource("t1") +
+                                                                 packer_test::QuestionSource("t2"),
+                                                             "", "", ""}));
+    ASSERT_EQ(Run("--out " + Path("packed") + " " + SourceFolder()).exitCode, ExitPacked);
+    digest = DigestText(ReadResultsBank(SourceFolder()).bank.digest);
+  }
+
+  std::string Path(const std::string& name) { return (scratch / name).string(); }
+  std::string SourceFolder() { return sources.Path().string(); }
+
+  // The rows, of the bank unless they name the other one.
+  std::string WriteRecord(const std::string& name, std::vector<std::string> rows) {
+    for (std::string& row : rows) {
+      if (const std::size_t at = row.find(results_test::Bank); at != std::string::npos) {
+        row.replace(at, DigestTextLength, digest);
+      }
+    }
+    return scratch.Write(name, results_test::Record(rows));
+  }
+
+  TempDirectory sources;
+  std::string digest;
+};
+
+TEST_F(BankpackResults, ReportsOnTheClassWithEachQuestionsPlaceInTheSourcesOrThePackedFiles) {
+  std::vector<std::string> rows = results_test::Asks(3, 1, 2, "wrong1");
+  rows.push_back(results_test::AnswerRow({.bank = results_test::OtherBank}));
+  const std::string record = WriteRecord("class.csv", rows);
+
+  const CommandResult fromSources = Run("--results " + record + " " + SourceFolder());
+  EXPECT_EQ(fromSources.exitCode, ExitPacked) << fromSources.err;
+  EXPECT_EQ(fromSources.err, "");
+  EXPECT_TRUE(fromSources.out.starts_with("Bank " + digest + ": 3 answers and 0 run ends read from 1 record\n"
+                                          "1 row of other banks counted apart:\n"
+                                          "  77aa00bb11cc22dd: 1 row\n"))
+      << fromSources.out;
+  EXPECT_NE(fromSources.out.find("\n  " + (sources / "tri.txt").string() + ":6  question t2?\n"), std::string::npos)
+      << fromSources.out;
+  EXPECT_NE(fromSources.out.find("likely key error: wrong1 chosen 3 times, the right answer 0 times"),
+            std::string::npos);
+
+  const CommandResult fromPacked = Run("--results " + record + " " + Path("packed"));
+  EXPECT_EQ(fromPacked.exitCode, ExitPacked) << fromPacked.err;
+  EXPECT_NE(fromPacked.out.find("\n  " + Path("packed/DODUVID.hft") + ":6  question t2?\n"), std::string::npos)
+      << fromPacked.out;
+
+  // The table alone on standard output, what was read on standard error.
+  const CommandResult csv = Run("--results --csv " + record + " " + SourceFolder());
+  EXPECT_EQ(csv.exitCode, ExitPacked);
+  EXPECT_EQ(csv.out, "level,question,file,line,text,asked,right,right_percent,wrong1,wrong2,none,hint,"
+                     "median_seconds,flags\r\n1,2," + (sources / "tri.txt").string() +
+                         ",6,question t2?,3,0,0.0,3,0,0,0,6.2,below chance; key error (wrong1)\r\n");
+  EXPECT_TRUE(csv.err.starts_with("Bank " + digest + ": 3 answers")) << csv.err;
+}
+
+TEST_F(BankpackResults, FaultyRowsAndRefusedRecordsExitWithOneUnreadableOnesWithTwoAndTheRestIsReported) {
+  const std::string good = WriteRecord("good.csv", {results_test::AnswerRow({}), "not,a,row"});
+  const std::string foreign = scratch.Write("foreign.csv", "name,score\r\nAda,3\r\n");
+  const std::string missing = Path("missing.csv");
+
+  const CommandResult faulty = Run("--results " + good + " " + foreign);
+  EXPECT_EQ(faulty.exitCode, ExitSourceFaults);
+  EXPECT_EQ(faulty.err, foreign + ":1: not a results record: column 1 of the header is \"name\", not \"time\"; a "
+                                  "record begins with the header " + RecordHeader() + "\n" +
+                            good + ":3: the row has 3 columns, not the 15 of the header\n");
+  EXPECT_TRUE(faulty.out.starts_with("Bank " + digest + ": 1 answer and 0 run ends read from 1 record\n"
+                                     "1 malformed row skipped\n"))
+      << faulty.out;
+
+  const CommandResult unreadable = Run("--results " + missing + " " + good + " " + SourceFolder());
+  EXPECT_EQ(unreadable.exitCode, ExitUsageOrIoError);
+  EXPECT_NE(unreadable.err.find("bankpack: cannot read " + missing + ": No such file or directory\n"),
+            std::string::npos)
+      << unreadable.err;
+  EXPECT_TRUE(unreadable.out.starts_with("Bank " + digest + ": 1 answer")) << unreadable.out;
+
+  // A folder that holds no bank stops the analysis before any record is read.
+  const CommandResult noBank = Run("--results " + good + " " + scratch.Path().string());
+  EXPECT_EQ(noBank.exitCode, ExitUsageOrIoError);
+  EXPECT_NE(noBank.err.find("no packed bank"), std::string::npos) << noBank.err;
+  EXPECT_EQ(noBank.out, "");
 }
 
 }  // namespace

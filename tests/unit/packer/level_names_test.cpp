@@ -24,11 +24,11 @@ TEST(LevelNames, AWordPartOfTheFileNameNamesTheLevel) {
 TEST(LevelNames, NamedFilesGoToTheirLevelsUnnamedOnesKeepTheirOrder) {
   const LevelSources named = ResolveLevelSources({"x/4-har.txt", "x/tri.txt", "x/med.txt", "x/eas.txt"});
   ASSERT_FALSE(named.usageError) << *named.usageError;
-  EXPECT_EQ(named.paths, (std::array<std::string, LevelCount>{"x/tri.txt", "x/eas.txt", "x/med.txt", "x/4-har.txt"}));
+  EXPECT_EQ(named.sources, InLevelOrder({"x/tri.txt", "x/eas.txt", "x/med.txt", "x/4-har.txt"}));
 
   const LevelSources unnamed = ResolveLevelSources({"d.txt", "c.txt", "b.txt", "a.txt"});
   ASSERT_FALSE(unnamed.usageError) << *unnamed.usageError;
-  EXPECT_EQ(unnamed.paths, (std::array<std::string, LevelCount>{"d.txt", "c.txt", "b.txt", "a.txt"}));
+  EXPECT_EQ(unnamed.sources, InLevelOrder({"d.txt", "c.txt", "b.txt", "a.txt"}));
 }
 
 TEST(LevelNames, ClashesMixesAndWrongCountsAreRefusedSayingWhich) {
@@ -49,6 +49,31 @@ TEST(LevelNames, ClashesMixesAndWrongCountsAreRefusedSayingWhich) {
   }
 }
 
+// A file of another format that names no level tells each question's own.
+TEST(LevelNames, FilesOfSeveralLevelsTellTheirQuestionsLevels) {
+  const LevelSources one = ResolveLevelSources({"x/bank.gift"});
+  ASSERT_FALSE(one.usageError) << *one.usageError;
+  EXPECT_EQ(one.sources, (std::vector<SourcePlace>{{"x/bank.gift", 0}}));
+
+  const LevelSources mixed = ResolveLevelSources({"more.gift", "har.txt", "tri.gift"});
+  ASSERT_FALSE(mixed.usageError) << *mixed.usageError;
+  EXPECT_EQ(mixed.sources, (std::vector<SourcePlace>{{"tri.gift", 1}, {"har.txt", 4}, {"more.gift", 0}}));
+
+  const struct {
+    std::vector<std::string> arguments;
+    const char* reason;
+  } refused[] = {
+      {{"notes.txt", "bank.gift"}, "\"notes.txt\" names no level; a .txt source holds one level"},
+      {{"tri.gift", "eas.txt", "har.txt"}, "no source gives level 3 (med)"},
+      {{"tri.gift", "01-tri.txt", "bank.gift"}, "\"tri.gift\" and \"01-tri.txt\" both name level 1 (tri)"},
+  };
+  for (const auto& c : refused) {
+    const LevelSources sources = ResolveLevelSources(c.arguments);
+    ASSERT_TRUE(sources.usageError) << c.reason;
+    EXPECT_NE(sources.usageError->find(c.reason), std::string::npos) << *sources.usageError;
+  }
+}
+
 TEST(LevelNames, AFolderGivesItsFourNamedTextFiles) {
   TempDirectory folder;
   for (const char* name : {"4-har.txt", "1-tri.txt", "3-med.txt", "2-eas.txt", "FORMAT.md", "notes.txt", "tri.txt~"}) {
@@ -57,8 +82,8 @@ TEST(LevelNames, AFolderGivesItsFourNamedTextFiles) {
   const std::string dir = folder.Path().string();
   const LevelSources sources = ResolveLevelSources({dir});
   ASSERT_FALSE(sources.usageError) << *sources.usageError;
-  EXPECT_EQ(sources.paths, (std::array<std::string, LevelCount>{dir + "/1-tri.txt", dir + "/2-eas.txt",
-                                                                 dir + "/3-med.txt", dir + "/4-har.txt"}));
+  EXPECT_EQ(sources.sources,
+            InLevelOrder({dir + "/1-tri.txt", dir + "/2-eas.txt", dir + "/3-med.txt", dir + "/4-har.txt"}));
 
   std::ofstream(folder / "old-tri.txt") << "";
   std::filesystem::remove(folder / "3-med.txt");
@@ -68,7 +93,7 @@ TEST(LevelNames, AFolderGivesItsFourNamedTextFiles) {
   std::filesystem::remove(folder / "old-tri.txt");
   const LevelSources missing = ResolveLevelSources({dir});
   ASSERT_TRUE(missing.usageError);
-  EXPECT_NE(missing.usageError->find("holds no .txt file named for level 3 (med)"), std::string::npos)
+  EXPECT_NE(missing.usageError->find("holds no source (.txt, .gift, .xml or .csv) named for level 3 (med)"), std::string::npos)
       << *missing.usageError;
 }
 

@@ -51,7 +51,8 @@ const std::string LongLine(248, 'x');
 std::vector<FaultCase> FaultCases() {
   const std::string rest = "A: a\nW: b\nW: c\nH: d\n";
   return {
-      {"capital Z", 0, "Q: A Zener diode?\n" + rest, {{1, {"capital Z"}}}},
+      {"capital Z", 0, "Q: A Zener diode?\n" + rest,
+       {{1, {"column 6: a capital Z cannot be shown: the drill takes it as a line break; write a lower-case z instead"}}}},
       {"at sign", 0, "Q: q\nA: a@b\nW: b\nW: c\nH: d\n", {{2, {"\"@\""}}}},
       {"grave accent", 0, "Q: q\nA: a\nW: it`s\nW: c\nH: d\n", {{3, {"grave accent"}}}},
       {"tab", 1, "Q: q\nA: a\nW: b\nW: c\nH: tab\there\n", {{5, {"tab"}}}},
@@ -66,6 +67,14 @@ std::vector<FaultCase> FaultCases() {
       {"dashes, ellipsis and no-break space", 1, "Q: q\nA: a\nW: b\nW: c\nH: 1\u20132\u2014so on\u2026 x\u00A0y\n",
        {{5, {"en dash", "write - instead"}}, {5, {"em dash", "write - instead"}}, {5, {"ellipsis", "write ... instead"}},
         {5, {"non-breaking space", "write a plain blank instead"}}}},
+      // Each look-alike once a line, with its plain form; the ² of the set stays.
+      {"look-alikes from a web page", 2, "Q: CO₂ in m² at 10³ × 2 − 1 ≠ 0, 10⁻³\n" + rest,
+       {{1, {"column 6", "U+2082), a subscript 2,", "write 2 instead"}},
+        {1, {"column 19", "a superscript 3", "write ^3 instead"}},
+        {1, {"column 21", "a multiplication sign", "write x instead"}},
+        {1, {"column 25", "a minus sign", "write - instead"}},
+        {1, {"column 29", "a not-equal sign", "write <> instead"}},
+        {1, {"column 36", "a superscript minus", "write - instead"}}}},
       {"text too long", 2, "Q: " + LongLine + "y\n" + rest, {{1, {"249 characters long, more than 248"}}}},
       {"text too long with its line breaks", 3, "Q: " + std::string(200, 'x') + "\n|" + std::string(47, 'y') + "\n" + rest,
        {{1, {"249 characters long"}}}},

@@ -32,6 +32,12 @@ TEST(PackerWarnings, TextsThatMayNotFitTheScreenAreWarnedAboutButPacked) {
       {"hint of three full lines", "Q: q\nA: a\nW: b\nW: c\nH: " + std::string(224, 'h') + "\n", 0, ""},
       {"hint wrapping onto a fourth line", "Q: q\nA: a\nW: b\nW: c\nH: " + std::string(225, 'h') + "\n", 5,
        "the hint takes 4 screen lines"},
+      // Raw tags pasted from a web page, once a line; comparisons are no tags.
+      {"HTML tags in a question", "Q: The <b>AND</b> gate?\n" + rest, 1,
+       "column 8: \"<b>\" looks like an HTML tag pasted from a web page"},
+      {"an HTML tag with attributes in a hint", "Q: q\nA: a\nW: b\nW: c\nH: See <span class=\"x\">this</span>.\n", 5,
+       "column 8: \"<span class=\"x\">\""},
+      {"comparisons", "Q: Is A < B, B > C, A<B or <b and c>?\n" + rest, 0, ""},
   };
   for (const WarningCase& c : cases) {
     SCOPED_TRACE(c.name);

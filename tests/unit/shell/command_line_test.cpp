@@ -62,18 +62,33 @@ class DrillrunCommandLine : public ::testing::Test {
   std::filesystem::path scratch;
 };
 
-TEST_F(DrillrunCommandLine, HelpTellsKeysDataEnvironmentAndExitCodesInSeventyNineColumns) {
+TEST_F(DrillrunCommandLine, HelpTellsOptionsKeysDataEnvironmentAndExitCodesInSeventyNineColumns) {
   const CommandResult result = Run({"--help"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out.rfind("usage: drillrun [--record FILE] [--student NAME]\n       drillrun --help | --version\n", 0), 0u) << result.out;
-  for (const char* part : {"Keys:", "Ctrl-C", "the current directory, as soon as it holds any of the five",
-                           "../share/drillrun", "DRILLRUN_ACCESS_CODE", "NO_COLOR", "  64 ", "  78 ", "  129 ",
-                           "  130 ", "  143 "}) {
+  EXPECT_EQ(result.out.rfind("usage: drillrun [--record FILE] [--student NAME]\n       drillrun -h | --help | -V | --version\n", 0), 0u) << result.out;
+  for (const char* part : {"Options:", "--record FILE", "DRILLRUN_STUDENT", "Keys:", "Ctrl-C", "the current directory, as soon as it holds any of the five",
+                           "../share/drillrun", "DRILLRUN_ACCESS_CODE", "a default is built in", "NO_COLOR", "  64 ",
+                           "  78 ", "  129 ", "  130 ", "  143 "}) {
     EXPECT_NE(result.out.find(part), std::string::npos) << part;
   }
   std::istringstream lines(result.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+}
+
+TEST_F(DrillrunCommandLine, ShortFormsAnswerAsTheLongOnes) {
+  const struct {
+    const char* shortForm;
+    const char* longForm;
+  } cases[] = {{"-h", "--help"}, {"-V", "--version"}};
+  for (const auto& c : cases) {
+    const CommandResult shortResult = Run({c.shortForm});
+    const CommandResult longResult = Run({c.longForm});
+    EXPECT_EQ(shortResult.exitCode, 0) << c.shortForm;
+    EXPECT_EQ(shortResult.err, "") << c.shortForm;
+    EXPECT_NE(shortResult.out, "") << c.shortForm;
+    EXPECT_EQ(shortResult.out, longResult.out) << c.shortForm;
+  }
 }
 
 TEST_F(DrillrunCommandLine, VersionIsTheProjectVersion) {
@@ -88,8 +103,8 @@ TEST_F(DrillrunCommandLine, AnyOtherArgumentGivesTheUsageOnStandardErrorAndSixty
     std::vector<std::string> arguments;
     const char* named;
   } cases[] = {
-      {{"--verbose"}, "--verbose"},      {{"-h"}, "-h"}, {{""}, ""}, {{"--help", "--version"}, "--version"},
-      {{"--version", "mybank"}, "mybank"},
+      {{"--verbose"}, "--verbose"}, {{"-v"}, "-v"}, {{"-H"}, "-H"}, {{""}, ""},
+      {{"--help", "--version"}, "--version"}, {{"-h", "-V"}, "-V"}, {{"--version", "mybank"}, "mybank"},
   };
   for (const auto& c : cases) {
     const CommandResult result = Run(c.arguments);

@@ -1,0 +1,22 @@
+#include "bankpack/source_formats.h"
+
+#include "bankpack/csv_reader.h"
+#include "bankpack/gift_reader.h"
+#include "bankpack/moodle_xml_reader.h"
+
+FileQuestions ReadSourceQuestions(const SourceFile& source, int level, const SourceOptions& options,
+                                  Diagnostics& diagnostics) {
+  switch (FormatOf(source.name)) {
+    case SourceFormat::Gift:
+      return ReadGift(source, level, options, diagnostics);
+    case SourceFormat::MoodleXml:
+      return ReadMoodleXml(source, level, options, diagnostics);
+    case SourceFormat::Csv:
+      return ReadCsv(source, level, options, diagnostics);
+    case SourceFormat::Bank:
+      break;
+  }
+  FileQuestions questions;
+  questions.levels[level - 1] = ParseSource(source, diagnostics);
+  return questions;
+}
