@@ -179,15 +179,20 @@ std::string FrameBuilder::Frame(const Screen& screen, int scrolls, int bells, Te
 
   // The model scrolled: whichever is shorter, the terminal scrolling too
   // and then the cells that still differ, or every changed cell.
-  State scrolled = state_;
-  std::optional<std::string> frame = Scroll(scrolled, scrolls, size);
-  if (frame) *frame += *Paint(scrolled, target, cursorColumn, cursorRow, size, true);
+  scrolled_ = state_;
+  std::optional<std::string> frame = Scroll(scrolled_, scrolls, size);
+  if (frame) *frame += *Paint(scrolled_, target, cursorColumn, cursorRow, size, true);
   // Every changed cell is a long frame after a scroll: given up once it is
-  // no shorter, and then the scrolled state is the one that holds.
-  std::optional<std::string> changedCells =
-      Paint(state_, target, cursorColumn, cursorRow, size, false, frame ? frame->size() : std::string::npos);
+  // no shorter (at once where there are more of them than the scrolled
+  // frame has bytes, since each takes one at least), and then the scrolled
+  // state is the one that holds.
+  const std::size_t shorterThan = frame ? frame->size() : std::string::npos;
+  std::optional<std::string> changedCells;
+  if (CellsToPaint(state_, target, size, shorterThan) < shorterThan) {
+    changedCells = Paint(state_, target, cursorColumn, cursorRow, size, false, shorterThan);
+  }
   if (changedCells) return out + *changedCells + Bells(bells);
-  state_ = std::move(scrolled);
+  std::swap(state_, scrolled_);
   return out + *frame + Bells(bells);
 }
 
@@ -247,8 +252,7 @@ std::optional<std::string> FrameBuilder::Paint(State& state, const Picture& targ
                                                std::size_t shorterThan) const {
   // Such a terminal would scroll on writing the last cell: that one cell
   // is inserted where the terminal can insert, else left as it is.
-  const bool lastCellScrolls =
-      controls_.lastCellScrolls && size.columns == Screen::Columns && size.rows == Screen::Rows;
+  const bool lastCellScrolls = LastCellScrolls(size);
   std::string out;
   for (int row = 1; row <= Screen::Rows; ++row) {
     if (onlyChangedRows && !changedRows_[row - 1]) continue;
@@ -268,6 +272,16 @@ std::optional<std::string> FrameBuilder::Paint(State& state, const Picture& targ
   out += MoveTo(state, target, cursorColumn, cursorRow);
   if (out.size() >= shorterThan) return std::nullopt;
   return out;
+}
+
+std::size_t FrameBuilder::CellsToPaint(const State& state, const Picture& target, TerminalSize size,
+                                       std::size_t enough) const {
+  const int cells = LastCellScrolls(size) && !CanInsert() ? Cells - 1 : Cells;
+  std::size_t count = 0;
+  for (int index = 0; index < cells && count < enough; ++index) {
+    if (!(state.cells[index] == target[index] || LooksAlike(state.cells[index], target[index]))) ++count;
+  }
+  return count;
 }
 
 std::optional<std::string> FrameBuilder::Scroll(State& state, int scrolls, TerminalSize size) const {
@@ -436,6 +450,10 @@ std::optional<std::string> FrameBuilder::Rewritten(const State& state, const Pic
     out += glyphs_[wanted.glyph].bytes;
   }
   return out;
+}
+
+bool FrameBuilder::LastCellScrolls(TerminalSize size) const {
+  return controls_.lastCellScrolls && size.columns == Screen::Columns && size.rows == Screen::Rows;
 }
 
 bool FrameBuilder::CanInsert() const {

@@ -110,6 +110,8 @@ class FrameBuilder {
   std::optional<std::string> Paint(State& state, const Picture& target, int cursorColumn, int cursorRow,
                                    TerminalSize size, bool onlyChangedRows,
                                    std::size_t shorterThan = std::string::npos) const;
+  // How many cells Paint would write for the whole screen, counted up to `enough`.
+  std::size_t CellsToPaint(const State& state, const Picture& target, TerminalSize size, std::size_t enough) const;
   // The terminal's own scroll, applied to the state; none where it cannot scroll the model's screen alone.
   std::optional<std::string> Scroll(State& state, int scrolls, TerminalSize size) const;
   std::string Bells(int bells) const;
@@ -140,6 +142,7 @@ class FrameBuilder {
                                        int row) const;
   void Write(State& state, const Shown& cell, std::string& out) const;
   // The bottom-right cell on a terminal that scrolls when it is written.
+  bool LastCellScrolls(TerminalSize size) const;
   bool CanInsert() const;
   void WriteLastCellByInserting(State& state, const Picture& target, std::string& out) const;
 
@@ -160,6 +163,7 @@ class FrameBuilder {
   // The look of every attribute: by blink, text colour (16 = start-up), background (8 = start-up).
   std::array<std::array<std::array<TerminalLook, 9>, 17>, 2> looks_;
   State state_;
+  State scrolled_;  // the state a frame tries the terminal's scroll in, kept so that no frame allocates one
   // The frame being built: the model's cells and how they show, row by row
   // as they change, since comparing is cheaper than working out looks.
   std::array<Cell, Cells> model_;

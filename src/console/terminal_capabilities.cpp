@@ -108,9 +108,15 @@ std::string AlternateCharacterPairs() {
 }
 
 std::string RestoreSequence() {
+  // The alternate characters too, where sgr0 leaves them on (ESC [ m and SO
+  // on xterm-color): outside UTF-8 the frames use them.
+  const std::string alternateEnd = ControlNamed("rmacs");
+  const bool plainEndsAlternate = ControlNamed("sgr0").find(alternateEnd) != std::string::npos;
+  char* alternateOff = plainEndsAlternate ? nullptr : exit_alt_charset_mode;
   std::string sequence;
   tputsOutput = &sequence;
-  for (const char* capability : {exit_attribute_mode, orig_pair, keypad_local, cursor_normal, exit_ca_mode}) {
+  for (const char* capability :
+       {exit_attribute_mode, alternateOff, orig_pair, keypad_local, cursor_normal, exit_ca_mode}) {
     if (Has(capability)) tputs(capability, 1, CollectByte);
   }
   tputsOutput = nullptr;

@@ -32,6 +32,6 @@ TerminalControls ReadTerminalControls(bool colours);
 std::string AlternateCharacterPairs();
 
 // The bytes that give the terminal back its normal state: attributes,
-// colours, keypad, cursor and the normal screen, with padding as tputs
-// works it out.
+// the normal characters, colours, keypad, cursor and the normal screen,
+// with padding as tputs works it out.
 std::string RestoreSequence();
