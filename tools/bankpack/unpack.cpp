@@ -1,5 +1,6 @@
 #include "bankpack/unpack.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -224,6 +225,27 @@ PackedBankTexts ReadPackedBank(const std::string& directory) {
   return bank;
 }
 
+namespace {
+
+// Packing builds its own code from the texts' letters, which may fit a text
+// less tightly than the bank's table did: what would not pack is said now.
+void WarnOfPackingFaults(const std::string& sourceDirectory, UnpackRun& run) {
+  std::array<std::string, LevelCount> paths;
+  for (int level = 1; level <= LevelCount; ++level) {
+    paths[level - 1] = (fs::path(sourceDirectory) / (std::string(LevelShortName(level)) + ".txt")).string();
+  }
+  const PackRun again = CheckBankFiles(paths);
+  const std::vector<std::string> warned = run.warnings;
+  for (const Diagnostic& fault : again.bank.diagnostics.faults) {
+    // A text already named as not written exactly is not named twice.
+    const std::string place = fault.file + ":" + std::to_string(fault.line) + ":";
+    if (std::ranges::any_of(warned, [&](const std::string& w) { return w.starts_with(place); })) continue;
+    run.warnings.push_back("warning: does not pack as written: " + FormatFault(fault));
+  }
+}
+
+}  // namespace
+
 UnpackRun UnpackBank(const std::string& bankDirectory, const std::string& sourceDirectory) {
   UnpackRun run;
   const PackedBankTexts bank = ReadPackedBank(bankDirectory);
@@ -247,6 +269,7 @@ UnpackRun UnpackBank(const std::string& bankDirectory, const std::string& source
     run.exitCode = ExitUsageOrIoError;
   } else {
     run.warnings.insert(run.warnings.end(), inexact.begin(), inexact.end());
+    WarnOfPackingFaults(sourceDirectory, run);
   }
   return run;
 }
