@@ -229,11 +229,7 @@ namespace {
 
 // Packing builds its own code from the texts' letters, which may fit a text
 // less tightly than the bank's table did: what would not pack is said now.
-void WarnOfPackingFaults(const std::string& sourceDirectory, UnpackRun& run) {
-  std::array<std::string, LevelCount> paths;
-  for (int level = 1; level <= LevelCount; ++level) {
-    paths[level - 1] = (fs::path(sourceDirectory) / (std::string(LevelShortName(level)) + ".txt")).string();
-  }
+void WarnOfPackingFaults(const std::array<std::string, LevelCount>& paths, UnpackRun& run) {
   const PackRun again = CheckBankFiles(paths);
   const std::vector<std::string> warned = run.warnings;
   for (const Diagnostic& fault : again.bank.diagnostics.faults) {
@@ -258,10 +254,12 @@ UnpackRun UnpackBank(const std::string& bankDirectory, const std::string& source
   // A teacher's sources are never written over, nor half written.
   std::vector<FolderFile> sources;
   std::vector<std::string> inexact;
+  std::array<std::string, LevelCount> paths;
   for (int level = 1; level <= LevelCount; ++level) {
     const std::string name = std::string(LevelShortName(level)) + ".txt";
     const std::vector<QuestionTexts>& questions = bank.levels[level - 1];
-    sources.push_back({name, LevelSourceText(level, questions, (fs::path(sourceDirectory) / name).string(), inexact)});
+    paths[level - 1] = (fs::path(sourceDirectory) / name).string();
+    sources.push_back({name, LevelSourceText(level, questions, paths[level - 1], inexact)});
     run.questionCount[level] = static_cast<int>(questions.size());
   }
   if (const std::optional<std::string> failure = WriteFolderFiles(sourceDirectory, sources, ExistingFile::Refuse)) {
@@ -269,7 +267,7 @@ UnpackRun UnpackBank(const std::string& bankDirectory, const std::string& source
     run.exitCode = ExitUsageOrIoError;
   } else {
     run.warnings.insert(run.warnings.end(), inexact.begin(), inexact.end());
-    WarnOfPackingFaults(sourceDirectory, run);
+    WarnOfPackingFaults(paths, run);
   }
   return run;
 }
