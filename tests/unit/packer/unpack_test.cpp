@@ -113,6 +113,25 @@ TEST(Unpack, AnotherWritersBankPacksToTheSameQuestions) {
   EXPECT_NE(ReadFile(scratch / "ours" / DecodeTableFileName), ForeignDecodeTable());
 }
 
+// Packing makes its own code from the bank's letters: where one letter
+// fills the bank, a rare letter's code grows past the fixed code's seven
+// bits, and an answer of rare letters that fitted its line no longer does.
+TEST(Unpack, ATextThePackersCodeCannotFitIsNamed) {
+  Bank bank = {Level{}, Level{Plain("2")}, Level{Plain("3")}, Level{Plain("4")}};
+  for (int n = 0; n < 40; ++n) bank[0].push_back(Plain(std::string(150, 'e')));
+  std::string rare;
+  for (int k = 0; rare.size() < 60; ++k) rare += "!#$%&()*+,-./:;<=>[]^_{}~"[k % 25];
+  bank[3][0][CorrectAnswer] = rare;
+  TempDirectory scratch;
+  WriteForeignBank(scratch / "foreign", bank);
+  const UnpackRun unpacked = UnpackBank((scratch / "foreign").string(), (scratch / "src").string());
+  ASSERT_EQ(unpacked.exitCode, 0) << ::testing::PrintToString(unpacked.errors);
+  const std::string expected = "warning: does not pack as written: " + (scratch / "src").string() +
+                               "/har.txt:4: the correct answer packs to";
+  ASSERT_EQ(unpacked.warnings.size(), 1U) << ::testing::PrintToString(unpacked.warnings);
+  EXPECT_TRUE(unpacked.warnings[0].starts_with(expected)) << unpacked.warnings[0];
+}
+
 TEST(Unpack, TextsASourceCannotHoldAreNamedByLevelAndQuestion) {
   Bank bank = {Level{Plain("1")}, Level{Plain("2")}, Level{Plain("3")}, Level{Plain("4"), Plain("5")}};
   bank[1][0][CorrectAnswer] = "Zener";
