@@ -1,27 +1,23 @@
 #include "console/scripted_platform.h"
 
-#include <algorithm>
-
 #include "console/screen.h"
 
 void ScriptedPlatform::QueueKeys(const std::string& codes) {
-  for (char c : codes) keys_.push_back(static_cast<std::uint8_t>(c));
+  for (char c : codes) QueueKey(static_cast<std::uint8_t>(c));
 }
 
-void ScriptedPlatform::QueueKey(std::uint8_t code) { keys_.push_back(code); }
+void ScriptedPlatform::QueueKey(std::uint8_t code) {
+  keys_.push_back(code);
+  ++keyCodesQueued_;
+}
 
 void ScriptedPlatform::QueueExtendedKey(std::uint8_t scanCode) {
-  keys_.push_back(0);
-  keys_.push_back(scanCode);
+  QueueKey(0);
+  QueueKey(scanCode);
 }
 
 void ScriptedPlatform::QueueIdlePolls(int n) {
   if (n > 0) keys_.push_back(-n);
-}
-
-std::size_t ScriptedPlatform::KeysLeft() const {
-  return static_cast<std::size_t>(
-      std::count_if(keys_.begin(), keys_.end(), [](int entry) { return entry >= 0; }));
 }
 
 std::uint8_t ScriptedPlatform::ShownAs(std::uint8_t code) {
@@ -48,6 +44,7 @@ std::uint8_t ScriptedPlatform::ReadKey() {
   if (keys_.empty()) throw ScriptExhausted{};
   const auto code = static_cast<std::uint8_t>(keys_.front());
   keys_.pop_front();
+  --keyCodesQueued_;
   return code;
 }
 

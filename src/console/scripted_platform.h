@@ -29,8 +29,9 @@ class ScriptedPlatform : public Platform {
   // The next n polls find no key waiting: the student presses what follows
   // later. A blocking read skips them, as if the key came while it waited.
   void QueueIdlePolls(int n);
-  // Key codes still queued (idle polls not counted).
-  std::size_t KeysLeft() const;
+  // Key codes still queued (idle polls not counted). Kept as a count, since
+  // a watcher may ask at every poll of a long script.
+  std::size_t KeysLeft() const { return keyCodesQueued_; }
   // Runs at every KeyWaiting poll and at every ReadKey that finds no key,
   // before the script answers: a test can watch the screen and queue the
   // key a student would press at that moment, or throw ScriptExhausted to
@@ -74,6 +75,7 @@ class ScriptedPlatform : public Platform {
  private:
   // Key codes 0..255; a negative entry -n stands for n idle polls.
   std::deque<int> keys_;
+  std::size_t keyCodesQueued_ = 0;
   std::function<void()> watcher_;
   std::vector<int> waits_;
   std::uint64_t virtualMillis_ = 0;
