@@ -68,6 +68,9 @@ char Cp437AsciiGlyph(std::uint8_t code) {
 
 std::optional<std::uint8_t> Cp437ByteForGlyph(char32_t glyph) {
   if (glyph == U' ') return std::nullopt;
+  // Printable ASCII is its own byte, and no other byte shows it: most text
+  // is found without the search.
+  if (glyph > U' ' && glyph < 127) return static_cast<std::uint8_t>(glyph);
   for (int code = 0; code < 256; ++code) {
     if (Cp437Glyph(static_cast<std::uint8_t>(code)) == glyph) return static_cast<std::uint8_t>(code);
   }
