@@ -93,6 +93,10 @@ std::string CodePointName(char32_t codePoint) {
   return name;
 }
 
+// Bell, backspace, line feed and carriage return: the screen acts on these
+// codes instead of showing their pictures.
+bool ScreenActsOn(std::uint8_t byte) { return byte == 7 || byte == 8 || byte == 10 || byte == 13; }
+
 }  // namespace
 
 std::optional<std::uint8_t> BankCharacterByte(char32_t codePoint) {
@@ -117,6 +121,7 @@ std::optional<std::string> CharacterFault(char32_t codePoint) {
     return "control character " + CodePointName(codePoint) + " is not allowed";
   }
   const std::optional<std::uint8_t> byte = BankCharacterByte(codePoint);
+  if (byte && !ScreenActsOn(*byte)) return std::nullopt;
   const std::string shown = "'" + EncodeUtf8(codePoint) + "' (" + CodePointName(codePoint) + ")";
   if (!byte) {
     if (const std::optional<Advice> advice = AdviceFor(codePoint)) {
@@ -124,12 +129,7 @@ std::optional<std::string> CharacterFault(char32_t codePoint) {
     }
     return shown + " is not in the PC character set (code page 437)";
   }
-  // The screen acts on these codes (bell, backspace, line feed, carriage
-  // return) instead of showing their pictures.
-  if (*byte == 7 || *byte == 8 || *byte == 10 || *byte == 13) {
-    return shown + " cannot be shown: the screen takes its code as a control (∙ or · is a dot that works)";
-  }
-  return std::nullopt;
+  return shown + " cannot be shown: the screen takes its code as a control (∙ or · is a dot that works)";
 }
 
 BankCharacters ToBankCharacters(std::string_view utf8) {
