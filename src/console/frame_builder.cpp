@@ -258,7 +258,7 @@ std::optional<std::string> FrameBuilder::Paint(State& state, const Picture& targ
     if (onlyChangedRows && !changedRows_[row - 1]) continue;
     for (int column = 1; column <= Screen::Columns; ++column) {
       const int index = Index(column, row);
-      if (state.cells[index] == target[index] || LooksAlike(state.cells[index], target[index])) continue;
+      if (LooksAlike(state.cells[index], target[index])) continue;
       if (lastCellScrolls && index == Cells - 1) {
         if (!CanInsert()) continue;
         WriteLastCellByInserting(state, target, out);
@@ -279,7 +279,7 @@ std::size_t FrameBuilder::CellsToPaint(const State& state, const Picture& target
   const int cells = LastCellScrolls(size) && !CanInsert() ? Cells - 1 : Cells;
   std::size_t count = 0;
   for (int index = 0; index < cells && count < enough; ++index) {
-    if (!(state.cells[index] == target[index] || LooksAlike(state.cells[index], target[index]))) ++count;
+    if (!LooksAlike(state.cells[index], target[index])) ++count;
   }
   return count;
 }
