@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "bank/bank_format.h"
-#include "bankpack/bank_texts.h"
-#include "bankpack/source_formats.h"
+#include "bankpack/imports/source_reading.h"
+#include "bankpack/pack/packed_texts.h"
 #include "console/text_length.h"
 #include "fuzz_support.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "bankpack/bank_export.h"
+#include "bankpack/export/bank_export.h"
 
 // Reads the input twice as a file of the format: once as a file whose
 // name names no level, with no options; once as a level 1 file with

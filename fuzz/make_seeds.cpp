@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bank/bank_format.h"
-#include "bankpack/bank_export.h"
-#include "bankpack/bank_texts.h"
+#include "bankpack/export/bank_export.h"
+#include "bankpack/pack/packed_texts.h"
 #include "fuzz_support.h"
 
 namespace {

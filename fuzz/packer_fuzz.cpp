@@ -13,7 +13,7 @@
 #include "bank/decode_table.h"
 #include "bank/question_bank.h"
 #include "bank/question_files.h"
-#include "bankpack/bank_packer.h"
+#include "bankpack/pack/bank_packer.h"
 #include "engine/integrity.h"
 #include "fuzz_support.h"
 

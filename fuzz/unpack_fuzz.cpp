@@ -11,8 +11,8 @@
 
 #include "bank/bank_format.h"
 #include "bank/question_bank.h"
-#include "bankpack/bank_packer.h"
-#include "bankpack/unpack.h"
+#include "bankpack/pack/bank_packer.h"
+#include "bankpack/unpack/unpack.h"
 #include "fuzz_support.h"
 
 namespace fs = std::filesystem;

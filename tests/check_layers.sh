@@ -1,7 +1,10 @@
 #!/bin/bash
 # The folders are layers: console, then bank and settings, then engine, then
 # formats, then shell on top. A file includes headers of its own folder and
-# of the layers below it only; the packer uses the console and the bank.
+# of the layers below it only. The packer uses the console and the bank, and
+# its rooms are layers of their own: the question model, CSV, the native
+# sources, imports, packing, then unpack, export, the report and the results,
+# with the command line on top.
 # And no two modules (a header and its source file) include each other, not
 # even through others.
 #   check_layers.sh SOURCE_DIR
@@ -16,7 +19,25 @@ reachable() {
     engine) echo "console bank settings engine" ;;
     formats) echo "console bank settings engine formats" ;;
     shell) echo "console bank settings engine formats shell" ;;
-    bankpack) echo "console bank bankpack" ;;
+    bankpack/model) echo "console bank bankpack/model" ;;
+    bankpack/csv) echo "console bank bankpack/csv" ;;
+    bankpack/sources) echo "console bank bankpack/model bankpack/csv bankpack/sources" ;;
+    bankpack/imports) echo "$(reachable bankpack/sources) bankpack/imports" ;;
+    bankpack/pack) echo "$(reachable bankpack/imports) bankpack/pack" ;;
+    bankpack/unpack) echo "$(reachable bankpack/pack) bankpack/unpack" ;;
+    bankpack/export) echo "$(reachable bankpack/unpack) bankpack/export" ;;
+    bankpack/report) echo "$(reachable bankpack/pack) bankpack/report" ;;
+    bankpack/results) echo "$(reachable bankpack/unpack) bankpack/results" ;;
+    bankpack/command_line) echo "$(reachable bankpack/export) bankpack/report bankpack/results bankpack/command_line" ;;
+  esac
+}
+
+# A file's folder, and an include's, as the table above names them: the
+# packer's by its room.
+folder_of() {
+  case $1 in
+    bankpack/*) echo "${1%%/*}/$(echo "$1" | cut -d/ -f2)" ;;
+    *) echo "${1%%/*}" ;;
   esac
 }
 
@@ -24,12 +45,12 @@ faults=0
 edges=$(mktemp)
 trap 'rm -f "$edges" "$edges.next"' EXIT
 while IFS= read -r file; do
-  folder=$(basename "$(dirname "$file")")
-  allowed=" $(reachable "$folder") "
-  module="$folder/$(basename "${file%.*}")"
+  module=${file#*/}
+  module=${module%.*}
+  allowed=" $(reachable "$(folder_of "$module")") "
   while IFS= read -r included; do
     case $allowed in
-      *" ${included%%/*} "*) ;;
+      *" $(folder_of "$included") "*) ;;
       *) echo "$file includes $included, above its layer"; faults=$((faults + 1)) ;;
     esac
     [ "${included%.h}" = "$module" ] || echo "$module ${included%.h}" >>"$edges"

@@ -6,7 +6,7 @@
 
 #include "bank/bank_format.h"
 #include "bank/question_bank.h"
-#include "bankpack/bank_packer.h"
+#include "bankpack/pack/bank_packer.h"
 #include "engine/integrity.h"
 #include "fixture_bank.h"
 #include "temp_directory.h"

@@ -6,7 +6,7 @@
 
 #include "bank/decode_line.h"
 #include "bank/question_bank.h"
-#include "bankpack/source_parser.h"
+#include "bankpack/sources/native_source.h"
 #include "fixture_bank.h"
 #include "scripted_console.h"
 #include "temp_directory.h"

@@ -1,0 +1,85 @@
+// The bankpack command on a teacher's files beside its own: levels from
+// the files' names and categories, what is skipped, and --two-wrong.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "bankpack/pack/bank_packer.h"
+#include "bankpack_command.h"
+#include "packer_test_support.h"
+
+namespace {
+
+std::string GiftQuestion(const std::string& tag, const std::string& extraWrong = "") {
+  return "::" + tag + ":: question " + tag + "? {=right " + tag + " ~wrong " + tag + " a ~wrong " + tag + " b" +
+         extraWrong + " ####hint " + tag + ".}\n\n";
+}
+
+TEST(FormatsCommand, PacksTextAndGiftSourcesTogetherAndNamesWhatItSkips) {
+  TempDirectory scratch;
+  const std::string tri = scratch.Write("tri.txt", packer_test::QuestionSource("tri.txt"));
+  const std::string gift = scratch.Write(
+      "course.gift", "$CATEGORY: $course$/x/eas\n\n" + GiftQuestion("eas.txt") + "$CATEGORY: $course$/x/med\n\n" +
+                         GiftQuestion("med.txt") + "::tf:: True? {T}\n\n$CATEGORY: $course$/x/har\n\n" +
+                         GiftQuestion("har.txt", " ~wrong c"));
+  const std::string sources = " '" + gift + "' '" + tri + "'";
+
+  const CommandResult refused = RunBankpack("--check" + sources, scratch);
+  EXPECT_EQ(refused.exitCode, ExitSourceFaults);
+  EXPECT_NE(refused.err.find(gift + ":13: the question has 3 wrong answers"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find(gift + ":9: skipped: a true/false question\n"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("bankpack: 1 question skipped"), std::string::npos) << refused.err;
+
+  const CommandResult packed = RunBankpack("--two-wrong first --out " + (scratch / "bank").string() + sources, scratch);
+  ASSERT_EQ(packed.exitCode, ExitPacked) << packed.err;
+  EXPECT_NE(packed.out.find("packed 1 + 1 + 1 + 1 questions"), std::string::npos) << packed.out;
+  // The same questions as .txt sources pack to the same files.
+  const PackedBank same = PackSources(packer_test::Sources({}));
+  for (int k = 0; k < BankFileCount; ++k) {
+    EXPECT_EQ(ReadFile(scratch / "bank" / BankFileNames[k]), same.files[k]) << BankFileNames[k];
+  }
+}
+
+TEST(FormatsCommand, AFileOfSeveralLevelsGivesEachOneAQuestionOrSaysWhichIt) {
+  TempDirectory scratch;
+  const std::string few = scratch.Write("few.gift", "$CATEGORY: tri\n\n" + GiftQuestion("1") + "$CATEGORY: har\n\n" + GiftQuestion("2"));
+  const CommandResult result = RunBankpack("--check '" + few + "'", scratch);
+  EXPECT_EQ(result.exitCode, ExitSourceFaults);
+  EXPECT_NE(result.err.find(few + ":1: no question here is of level 2 (eas)"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(few + ":1: no question here is of level 3 (med)"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("level 1 (tri)"), std::string::npos) << result.err;
+
+  // A file in another encoding is one fault, not one for each level too.
+  const std::string latin = scratch.Write("latin.gift", "$CATEGORY: tri\n\n::x:: caf\xE9? {=a ~b ~c ####h}\n");
+  const CommandResult stopped = RunBankpack("--check '" + latin + "'", scratch);
+  EXPECT_EQ(stopped.err, latin + ":3: column 10: not valid UTF-8; save the file as UTF-8\nbankpack: 1 fault; nothing written\n");
+
+  const CommandResult wrongOption = RunBankpack("--check --two-wrong all '" + few + "'", scratch);
+  EXPECT_EQ(wrongOption.exitCode, ExitUsageOrIoError);
+  EXPECT_NE(wrongOption.err.find("--two-wrong takes \"first\""), std::string::npos) << wrongOption.err;
+}
+
+TEST(FormatsCommand, TheEncodingOptionNamesWhatIconvCannotRead) {
+  TempDirectory scratch;
+  const std::string csv = scratch.Write("bank.csv", "level,question,answer,wrong,wrong,hint\ntri,caf\xE9 \x81?,a,b,c,h\n");
+  const CommandResult undefined = RunBankpack("--check --encoding WINDOWS-1252 '" + csv + "'", scratch);
+  EXPECT_EQ(undefined.exitCode, ExitSourceFaults);
+  EXPECT_EQ(undefined.err, csv + ":2: column 10: byte 0x81 is no character of WINDOWS-1252; is the file in another "
+                                 "encoding?\nbankpack: 1 fault; nothing written\n");
+
+  const struct {
+    std::string options;
+    const char* reason;
+  } refused[] = {
+      {"--encoding NO-SUCH-ENCODING", "--encoding: iconv knows no encoding \"NO-SUCH-ENCODING\""},
+      {"--encoding latin1 --encoding latin1", "--encoding is given twice"},
+      {"--encoding", "--encoding needs the name of an encoding"},
+  };
+  for (const auto& c : refused) {
+    const CommandResult result = RunBankpack("--check '" + csv + "' " + c.options, scratch);
+    EXPECT_EQ(result.exitCode, ExitUsageOrIoError) << c.options;
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+  }
+}
+
+}  // namespace
