@@ -21,8 +21,8 @@ std::string RightIn(const QuestionFigures& figures) {
 
 }  // namespace
 
-std::vector<QuestionFlag> FlagsOf(const QuestionFigures& figures) {
-  std::vector<QuestionFlag> flags;
+std::vector<ItemFlag> FlagsOf(const QuestionFigures& figures) {
+  std::vector<ItemFlag> flags;
   const std::size_t right = figures.Right();
   if (figures.asked >= TooEasyAsks && right * 100 > TooEasyPercent * figures.asked) flags.push_back({FlagKind::TooEasy});
   if (right * 3 < figures.asked) flags.push_back({FlagKind::BelowChance});
@@ -37,7 +37,7 @@ std::vector<QuestionFlag> FlagsOf(const QuestionFigures& figures) {
   return flags;
 }
 
-std::string FlagLabel(const QuestionFlag& flag) {
+std::string FlagLabel(const ItemFlag& flag) {
   const std::string answer = std::string(" (") + ChosenName(flag.wrong) + ")";
   switch (flag.kind) {
     case FlagKind::TooEasy:
@@ -52,7 +52,7 @@ std::string FlagLabel(const QuestionFlag& flag) {
   return "";
 }
 
-std::string FlagText(const QuestionFlag& flag, const QuestionFigures& figures) {
+std::string FlagText(const ItemFlag& flag, const QuestionFigures& figures) {
   const std::string wrong = ChosenName(flag.wrong);
   switch (flag.kind) {
     case FlagKind::TooEasy:

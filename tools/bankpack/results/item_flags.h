@@ -12,7 +12,7 @@
 
 enum class FlagKind { TooEasy, BelowChance, KeyError, DistractsNobody };
 
-struct QuestionFlag {
+struct ItemFlag {
   FlagKind kind = FlagKind::TooEasy;
   Chosen wrong = Chosen::FirstWrong;  // the wrong answer a key error or an idle distractor is about
 };
@@ -21,9 +21,9 @@ struct QuestionFlag {
 // right in fewer than a third. Key error: a wrong answer chosen more often
 // than the right one. Distracts nobody: a wrong answer never chosen in at
 // least 20 asks.
-std::vector<QuestionFlag> FlagsOf(const QuestionFigures& figures);
+std::vector<ItemFlag> FlagsOf(const QuestionFigures& figures);
 
 // "too easy", "below chance", "key error (wrong1)", "distracts nobody (wrong2)".
-std::string FlagLabel(const QuestionFlag& flag);
+std::string FlagLabel(const ItemFlag& flag);
 // The flag with its figures: "too easy for its level: right in 20 of 20 asks (100.0 %)".
-std::string FlagText(const QuestionFlag& flag, const QuestionFigures& figures);
+std::string FlagText(const ItemFlag& flag, const QuestionFigures& figures);

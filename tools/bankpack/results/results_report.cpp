@@ -123,7 +123,7 @@ std::string FlagsText(const ResultsTally& tally, const ResultsBank* bank) {
   std::size_t count = 0;
   for (const auto& [key, figures] : tally.questions) {
     const QuestionPlace* place = PlaceOf(bank, key);
-    for (const QuestionFlag& flag : FlagsOf(figures)) {
+    for (const ItemFlag& flag : FlagsOf(figures)) {
       lines += "  " + QuestionName(key) + (place ? " (" + PlaceText(*place) + ")" : "") + ": " +
                FlagText(flag, figures) + "\n";
       ++count;
@@ -137,7 +137,7 @@ std::string OneLineText(const QuestionPlace& place) { return BankTextAsUtf8(Bank
 // "below chance; key error (wrong1)"
 std::string FlagsCell(const QuestionFigures& figures) {
   std::string cell;
-  for (const QuestionFlag& flag : FlagsOf(figures)) cell += (cell.empty() ? "" : "; ") + FlagLabel(flag);
+  for (const ItemFlag& flag : FlagsOf(figures)) cell += (cell.empty() ? "" : "; ") + FlagLabel(flag);
   return cell;
 }
 

@@ -35,7 +35,7 @@ Analysed Analyse(const std::vector<std::string>& rows, std::optional<BankIdentit
 
 std::vector<std::string> FlagLabels(const QuestionFigures& figures) {
   std::vector<std::string> labels;
-  for (const QuestionFlag& flag : FlagsOf(figures)) labels.push_back(FlagLabel(flag));
+  for (const ItemFlag& flag : FlagsOf(figures)) labels.push_back(FlagLabel(flag));
   return labels;
 }
 
