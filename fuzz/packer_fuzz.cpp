@@ -14,6 +14,7 @@
 #include "bank/question_bank.h"
 #include "bank/question_files.h"
 #include "bankpack/pack/bank_packer.h"
+#include "bankpack/sources/native_source.h"
 #include "engine/integrity.h"
 #include "fuzz_support.h"
 
