@@ -1,6 +1,8 @@
-// bankpack: packs a plain-text question bank into the drill's data files,
-// checks one, reports on its questions, unpacks a packed bank to text, or
-// analyses the answers of the drill's results records.
+// bankpack: packs a question bank, from its own plain-text sources or a
+// teacher's GIFT, Moodle XML or CSV files, into the drill's data files,
+// checks one, reports on its questions, unpacks a packed bank to text,
+// exports one as GIFT, Moodle XML or CSV, or analyses the answers of the
+// drill's results records.
 #include <array>
 #include <cstdio>
 #include <cstdlib>

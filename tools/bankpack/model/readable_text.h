@@ -1,5 +1,5 @@
-// A bank text's code page 437 bytes as the UTF-8 a source holds them in,
-// and a laid-out text as it reads on one line.
+// A bank text's code page 437 bytes read back as UTF-8: glyph for glyph as
+// a source holds them, laid out as the student reads them, or on one line.
 #pragma once
 
 #include <string>

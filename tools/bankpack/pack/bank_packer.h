@@ -1,4 +1,5 @@
-// Packing a whole bank: four level sources in, the five data files out.
+// Packing a whole bank: its sources in (a file a level, or files that hold
+// several), the five data files out; a check packs and writes nothing.
 // This is what the bankpack command runs, and what tests call directly.
 #pragma once
 

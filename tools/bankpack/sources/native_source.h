@@ -1,5 +1,6 @@
-// Reading one level's bank source: the Q/A/W/W/H fields, `|` lines turned
-// into the drill's line-break markup, and the texts in code page 437.
+// Reading one level's source in the bank's own format: the Q/A/W/W/H
+// fields, `|` lines turned into the drill's line-break markup, and the
+// texts in code page 437.
 #pragma once
 
 #include <optional>
