@@ -12,6 +12,7 @@
 #include "bank/bank_format.h"
 #include "bankpack/export/bank_export.h"
 #include "bankpack/pack/packed_texts.h"
+#include "bankpack/sources/native_source.h"
 #include "fuzz_support.h"
 
 namespace {
