@@ -92,6 +92,10 @@ class QuestionBuilder {
 
 }  // namespace
 
+bool ReadsAsBlank(std::string_view text, TextFormat format) {
+  return text.size() <= LongestReadText && PlainTextOf(text, format).text.empty();
+}
+
 ImportedText ImportedQuestion::Text(std::string_view text, TextFormat format, int textLine, const std::string& what) {
   if (text.size() > LongestReadText) {
     faults.push_back({textLine, what + " is " + std::to_string(text.size()) + " bytes long, far more than the " +

@@ -40,6 +40,10 @@ struct ImportedQuestion {
   void AddWrong(std::string_view text, TextFormat format, int line);
 };
 
+// Whether a text reads as nothing. One longer than Text reads is not
+// blank, and its markup is not read, so a huge text costs only a glance.
+bool ReadsAsBlank(std::string_view text, TextFormat format);
+
 // How a format's messages name its parts.
 struct ImportWords {
   const char* level;    // what names a level: "the category's last part"

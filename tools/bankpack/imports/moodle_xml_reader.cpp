@@ -208,7 +208,7 @@ class MoodleXmlReader {
                                                              " right answers; the drill takes one"});
     }
     const XmlText general = TextOf(Child(node, "generalfeedback"), line);
-    const XmlText& hint = PlainTextOf(general.text, general.format).text.empty() ? rightFeedback : general;
+    const XmlText& hint = ReadsAsBlank(general.text, general.format) ? rightFeedback : general;
     question.hint = question.Text(hint.text, hint.format, hint.line ? hint.line : line, "the hint");
     file_.Take(question);
   }
