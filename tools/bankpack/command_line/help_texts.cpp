@@ -125,7 +125,7 @@ std::string Pack() {
              "usage: bankpack pack --out DIR [--report] [--two-wrong first] [--encoding NAME]\n"
              "                     SOURCES\n"
              "\n"
-             "Packs SOURCES into the five files the drill reads, " + BankFilesInWords() + ".\n") +
+             "Packs SOURCES into the five files the drill reads:\n" + BankFilesInWords() + ".\n") +
          SourcesPointer +
          "\n"
          "Options:\n"
