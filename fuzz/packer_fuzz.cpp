@@ -76,9 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* name : BankFileNames) fs::remove(directory / name);
 
   const PackRun run = PackBankFiles(paths, directory.string());
-  if (run.exitCode == ExitPacked) {
+  if (run.status == RunStatus::Done) {
     ExpectLoadsAsPacked(sources);
-  } else if (run.exitCode == ExitSourceFaults) {
+  } else if (run.status == RunStatus::Faults) {
     for (const char* name : BankFileNames) {
       if (fs::exists(directory / name)) Finding(std::string("a refused bank left ") + name + " behind");
     }

@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> files = SplitParts(data, size, BankFileCount);
   for (int k = 0; k < BankFileCount; ++k) WriteFile(bank / BankFileNames[k], files[k]);
 
-  const UnpackRun run = UnpackBank(bank.string(), sources.string());
-  if (run.exitCode == ExitUsageOrIoError) Finding("unpack could not work in its directory");
-  if (run.exitCode != ExitPacked) return 0;  // a malformed bank, refused with its faults
+  const RunResult run = UnpackBank(bank.string(), sources.string());
+  if (run.status == RunStatus::CannotReadOrWrite) Finding("unpack could not work in its directory");
+  if (run.status != RunStatus::Done) return 0;  // a malformed bank, refused with its faults
   std::array<std::string, LevelCount> paths;
   for (int level = 1; level <= LevelCount; ++level) {
     paths[level - 1] = (sources / (std::string(LevelShortNames[level - 1]) + ".txt")).string();
@@ -36,9 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PackRun again = CheckBankFiles(paths);
   // Texts the sources cannot hold exactly are warned about; a level the
   // bank left empty does not pack, and says so.
-  const bool emptyLevel = std::find(run.questionCount.begin() + 1, run.questionCount.end(), 0) != run.questionCount.end();
-  if (again.exitCode == ExitUsageOrIoError) Finding("the unpacked sources cannot be read back");
-  if (again.exitCode == ExitSourceFaults && !emptyLevel && run.warnings.empty()) {
+  const BankTexts unpacked = ReadPackedBank(bank.string()).levels;
+  const bool emptyLevel = std::ranges::any_of(unpacked, [](const auto& level) { return level.empty(); });
+  if (again.status == RunStatus::CannotReadOrWrite) Finding("the unpacked sources cannot be read back");
+  if (again.status == RunStatus::Faults && !emptyLevel && run.messages.empty()) {
     Finding("sources unpacked without a warning do not pack: " + FormatFault(again.bank.diagnostics.faults.front()));
   }
   return 0;

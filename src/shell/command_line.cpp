@@ -27,6 +27,7 @@ constexpr const char* UsageTop =
     "  --student NAME  the name the record's rows carry (default: the login name)\n"
     "  -h, --help      show this help and exit\n"
     "  -V, --version   show the version and exit\n"
+    "  (a value may also be joined to its option: --record=FILE, --student=NAME)\n"
     "\n"
     "Keys:\n"
     "  on the menu     M multiple choice; the games B bomber, A submarine,\n"
@@ -117,10 +118,14 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   }
   for (int k = 1; k < argc; ++k) {
     const std::string_view argument = argv[k];
-    std::optional<std::string>* value = argument == "--record"    ? &line.recordPath
-                                        : argument == "--student" ? &line.student
-                                                                  : nullptr;
-    const bool needsValue = value != nullptr && !value->has_value() && k + 1 >= argc;
+    // --record=FILE as well as --record FILE, the GNU way.
+    const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string_view::npos;
+    const bool joined = equals != std::string_view::npos;
+    const std::string_view name = argument.substr(0, equals);
+    std::optional<std::string>* value = name == "--record"    ? &line.recordPath
+                                        : name == "--student" ? &line.student
+                                                              : nullptr;
+    const bool needsValue = value != nullptr && !value->has_value() && !joined && k + 1 >= argc;
     if (value == nullptr || value->has_value() || needsValue) {
       // After a lone option it is the second argument that is out of place.
       const bool lone = isHelp(argument) || isVersion(argument);
@@ -130,7 +135,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       line.answered = UsageError;
       return line;
     }
-    *value = argv[++k];
+    *value = joined ? std::string(argument.substr(equals + 1)) : std::string(argv[++k]);
   }
   return line;
 }

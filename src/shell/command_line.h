@@ -1,6 +1,7 @@
 // The command line: --help and --version (or -h and -V) are answered on
 // standard output without taking the terminal; --record and --student set
-// up the results record; any other argument is a usage error.
+// up the results record, their values following them or joined with "="
+// (--record=FILE); any other argument is a usage error.
 #pragma once
 
 #include <optional>

@@ -105,6 +105,8 @@ TEST_F(DrillrunCommandLine, AnyOtherArgumentGivesTheUsageOnStandardErrorAndSixty
   } cases[] = {
       {{"--verbose"}, "--verbose"}, {{"-v"}, "-v"}, {{"-H"}, "-H"}, {{""}, ""},
       {{"--help", "--version"}, "--version"}, {{"-h", "-V"}, "-V"}, {{"--version", "mybank"}, "mybank"},
+      {{"--help=me"}, "--help=me"}, {{"--record=a.csv", "--record", "b.csv"}, "--record"},
+      {{"--student", "Ada", "--student=Bob"}, "--student=Bob"}, {{"-V=1"}, "-V=1"},
   };
   for (const auto& c : cases) {
     const CommandResult result = Run(c.arguments);
@@ -141,6 +143,11 @@ TEST_F(DrillrunCommandLine, AResultsRecordThatCannotBeKeptEndsTheRunAtOnce) {
        "drillrun: " + foreign + " is not a results record of this version:\n"
        "its first line is not the header this version writes; give a new file\n"},
       {{"--record"}, "", 64, "drillrun: option \"--record\" needs a value\n"},
+      // A value joined with "=" is taken as the one that follows.
+      {{"--record=no_such_folder/r.csv"}, "", 73,
+       "drillrun: cannot open the results record no_such_folder/r.csv for appending: No such file or directory\n"},
+      {{"--student=Ada", "--record=" + foreign}, "", 65,
+       "drillrun: " + foreign + " is not a results record of this version:\n"},
   };
   for (const auto& c : cases) {
     const CommandResult result = Run(c.arguments, "", c.environment);

@@ -1,44 +1,31 @@
 #include "bankpack/command_line/results_command.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "bankpack/model/diagnostic.h"
-#include "bankpack/pack/bank_packer.h"
 #include "bankpack/results/analysis.h"
 #include "bankpack/results/record_reader.h"
 #include "bankpack/results/results_bank.h"
 #include "bankpack/results/results_report.h"
 
-namespace {
-
-void PrintFaults(const Diagnostics& diagnostics) {
-  for (const Diagnostic& fault : diagnostics.faults) std::fprintf(stderr, "%s\n", FormatFault(fault).c_str());
-  for (const auto& [file, count] : diagnostics.faultsLeftOut) {
-    std::fprintf(stderr, "%s\n", LeftOutText(file, count, "malformed rows").c_str());
-  }
-}
-
-}  // namespace
-
-int RunResults(const std::vector<std::string>& arguments, bool csv) {
+RunResult RunResults(const std::vector<std::string>& arguments, bool csv) {
+  RunResult result;
   std::vector<std::string> records = arguments;
   std::optional<ResultsBank> bank;
   std::error_code error;
   if (records.size() > 1 && std::filesystem::is_directory(records.back(), error)) {
     ResultsBankRead read = ReadResultsBank(records.back());
-    for (const std::string& message : read.errors) std::fprintf(stderr, "%s\n", message.c_str());
-    if (read.exitCode != ExitPacked) return read.exitCode;
+    result.status = read.status;
+    result.messages = std::move(read.errors);
+    if (read.status != RunStatus::Done) return result;
     bank = std::move(read.bank);
     records.pop_back();
   }
 
   ResultsTally tally(bank ? std::optional(bank->Identity()) : std::nullopt);
   Diagnostics diagnostics;
-  int exitCode = ExitPacked;
   RecordCounts counts;
   for (const std::string& path : records) {
     const RecordRead read = ReadRecord(path, [&](const ResultsRow& row) { return tally.Take(row); }, diagnostics);
@@ -47,25 +34,23 @@ int RunResults(const std::vector<std::string>& arguments, bool csv) {
         ++counts.records;
         break;
       case RecordRead::Outcome::Refused:
-        std::fprintf(stderr, "%s\n", read.message.c_str());
-        exitCode = std::max(exitCode, ExitSourceFaults);
+        result.Fail(RunStatus::Faults, read.message);
         break;
       case RecordRead::Outcome::CannotRead:
-        std::fprintf(stderr, "bankpack: %s\n", read.message.c_str());
-        exitCode = ExitUsageOrIoError;
+        result.Fail(RunStatus::CannotReadOrWrite, "bankpack: " + read.message);
         break;
     }
   }
-  PrintFaults(diagnostics);
+  for (std::string& line : DiagnosticLines(diagnostics, "malformed rows")) result.messages.push_back(std::move(line));
   counts.malformedRows = diagnostics.FaultCount();
-  if (counts.malformedRows > 0) exitCode = std::max(exitCode, ExitSourceFaults);
+  if (counts.malformedRows > 0) result.status = Graver(result.status, RunStatus::Faults);
 
   const ResultsBank* shownBank = bank ? &*bank : nullptr;
   if (csv) {
-    std::fputs(RowsSummaryText(tally, counts).c_str(), stderr);
-    std::fputs(QuestionsCsv(tally, shownBank).c_str(), stdout);
+    result.AddLines(RowsSummaryText(tally, counts));
+    result.output = QuestionsCsv(tally, shownBank);
   } else {
-    std::fputs(ResultsReportText(tally, shownBank, counts).c_str(), stdout);
+    result.output = ResultsReportText(tally, shownBank, counts);
   }
-  return exitCode;
+  return result;
 }

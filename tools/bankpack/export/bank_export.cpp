@@ -100,24 +100,24 @@ bool IsPackedBankFolder(const std::string& path) {
   return fs::is_directory(path, error) && fs::exists(fs::path(path) / DecodeTableFileName, error);
 }
 
-ExportRun ExportBank(const BankTexts& bank, ExportFormat format, const std::string& file) {
-  ExportRun run;
+RunResult ExportBank(const BankTexts& bank, ExportFormat format, const std::string& file) {
+  RunResult result;
   const fs::path path(file);
   std::error_code error;
   if (!path.has_filename() || fs::is_directory(path, error)) {
-    run.errors.push_back("bankpack: " + file + " is a folder; --out names the file to write");
-    run.exitCode = ExitUsageOrIoError;
-    return run;
+    result.Fail(RunStatus::CannotReadOrWrite, "bankpack: " + file + " is a folder; --out names the file to write");
+    return result;
   }
   const std::string text = ExportText(format, bank);
   const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
   if (const std::optional<std::string> failure =
           WriteFolderFiles(folder, {{path.filename().string(), text}}, ExistingFile::Replace)) {
-    run.errors.push_back("bankpack: " + *failure);
-    run.exitCode = ExitUsageOrIoError;
-    return run;
+    result.Fail(RunStatus::CannotReadOrWrite, "bankpack: " + *failure);
+    return result;
   }
-  run.warnings = InexactTexts(bank, format, file, text);
-  for (int level = 1; level <= LevelCount; ++level) run.questionCount[level] = static_cast<int>(bank[level - 1].size());
-  return run;
+  result.messages = InexactTexts(bank, format, file, text);
+  std::array<int, LevelCount + 1> questionCount{};
+  for (int level = 1; level <= LevelCount; ++level) questionCount[level] = static_cast<int>(bank[level - 1].size());
+  result.summary = "exported " + QuestionCountsText(questionCount) + " into " + file;
+  return result;
 }

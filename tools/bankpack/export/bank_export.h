@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bank/question_bank.h"
+#include "bankpack/model/run_result.h"
 #include "bankpack/pack/packed_texts.h"
 
 enum class ExportFormat { Gift, MoodleXml, Csv };
@@ -25,13 +26,7 @@ std::string ExportText(ExportFormat format, const BankTexts& bank);
 // --export reads instead of sources.
 bool IsPackedBankFolder(const std::string& path);
 
-struct ExportRun {
-  int exitCode = 0;                   // as bankpack exits: 0, or 2 when the file cannot be written
-  std::vector<std::string> errors;    // nothing was written
-  std::vector<std::string> warnings;  // texts that will not read back exactly, by the file's line
-  std::array<int, LevelCount + 1> questionCount{};
-};
-
 // Writes the file (replacing one of its name, as one change) and warns,
-// naming the line written, about each text that does not read back.
-ExportRun ExportBank(const BankTexts& bank, ExportFormat format, const std::string& file);
+// naming the line written, about each text that does not read back; a
+// file that cannot be written is the one message.
+RunResult ExportBank(const BankTexts& bank, ExportFormat format, const std::string& file);

@@ -55,6 +55,19 @@ std::string LeftOutText(const std::string& file, std::size_t count, const char* 
   return file + ": and " + std::to_string(count) + " more " + kind + " not shown";
 }
 
+std::vector<std::string> DiagnosticLines(const Diagnostics& diagnostics, const char* faultsKind) {
+  std::vector<std::string> lines;
+  const auto add = [&](const std::vector<Diagnostic>& kept, std::string (*format)(const Diagnostic&),
+                       const std::map<std::string, std::size_t>& leftOut, const char* kind) {
+    for (const Diagnostic& diagnostic : kept) lines.push_back(format(diagnostic));
+    for (const auto& [file, count] : leftOut) lines.push_back(LeftOutText(file, count, kind));
+  };
+  add(diagnostics.faults, FormatFault, diagnostics.faultsLeftOut, faultsKind);
+  add(diagnostics.warnings, FormatWarning, diagnostics.warningsLeftOut, "warnings");
+  add(diagnostics.skips, FormatSkip, diagnostics.skipsLeftOut, "skipped questions");
+  return lines;
+}
+
 std::string WordList(const std::vector<std::string>& items) {
   std::string list;
   for (std::size_t k = 0; k < items.size(); ++k) {

@@ -56,3 +56,7 @@ std::string FormatSkip(const Diagnostic& skip);
 std::string WordList(const std::vector<std::string>& items);
 // "file: and 12 more faults not shown" (or warnings)
 std::string LeftOutText(const std::string& file, std::size_t count, const char* kind);
+// The faults, then the warnings, then the skips, each kind followed by
+// what was left out of it by file; `faultsKind` names the faults there
+// ("faults", "malformed rows").
+std::vector<std::string> DiagnosticLines(const Diagnostics& diagnostics, const char* faultsKind);

@@ -161,11 +161,11 @@ PackRun CheckBankFiles(const std::vector<SourcePlace>& sources, const SourceOpti
     if (read.failure) run.ioErrors.push_back(*read.failure);
   }
   if (!run.ioErrors.empty()) {
-    run.exitCode = ExitUsageOrIoError;
+    run.status = RunStatus::CannotReadOrWrite;
     return run;
   }
   run.bank = PackPlacedSources(placed, options);
-  if (!run.bank.Packed()) run.exitCode = ExitSourceFaults;
+  if (!run.bank.Packed()) run.status = RunStatus::Faults;
   return run;
 }
 
@@ -176,16 +176,35 @@ PackRun CheckBankFiles(const std::array<std::string, LevelCount>& levelPaths) {
 PackRun PackBankFiles(const std::vector<SourcePlace>& sources, const std::string& outputDirectory,
                       const SourceOptions& options) {
   PackRun run = CheckBankFiles(sources, options);
-  if (run.exitCode != ExitPacked) return run;
+  if (run.status != RunStatus::Done) return run;
   const BankWrite write = WriteBankFiles(outputDirectory, run.bank.files);
   run.replacedMix = write.replacedMix;
   if (write.failure) {
     run.ioErrors.push_back(*write.failure);
-    run.exitCode = ExitUsageOrIoError;
+    run.status = RunStatus::CannotReadOrWrite;
   }
   return run;
 }
 
 PackRun PackBankFiles(const std::array<std::string, LevelCount>& levelPaths, const std::string& outputDirectory) {
   return PackBankFiles(InLevelOrder(levelPaths), outputDirectory);
+}
+
+RunResult ResultOfPacking(const PackRun& run) {
+  RunResult result;
+  result.status = run.status;
+  for (const std::string& error : run.ioErrors) result.messages.push_back("bankpack: " + error);
+  const Diagnostics& diagnostics = run.bank.diagnostics;
+  for (std::string& line : DiagnosticLines(diagnostics, "faults")) result.messages.push_back(std::move(line));
+  if (const std::size_t skipped = diagnostics.SkipCount()) {
+    result.messages.push_back("bankpack: " + std::to_string(skipped) + " question" + (skipped == 1 ? "" : "s") +
+                              " skipped: the drill asks single-answer multiple choice only");
+  }
+  if (run.status == RunStatus::Faults) {
+    const std::size_t count = diagnostics.FaultCount();
+    result.messages.push_back("bankpack: " + std::to_string(count) + " fault" + (count == 1 ? "" : "s") +
+                              "; nothing written");
+  }
+  if (run.replacedMix) result.messages.push_back("bankpack: " + *run.replacedMix + "; this pack replaced all five");
+  return result;
 }

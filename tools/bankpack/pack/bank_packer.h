@@ -13,14 +13,10 @@
 #include "bankpack/imports/source_reading.h"
 #include "bankpack/model/diagnostic.h"
 #include "bankpack/model/question.h"
+#include "bankpack/model/run_result.h"
 #include "bankpack/pack/bank_writer.h"
 #include "bankpack/pack/prefix_code.h"
 #include "bankpack/sources/level_names.h"
-
-// Exit codes of the bankpack command.
-constexpr int ExitPacked = 0;
-constexpr int ExitSourceFaults = 1;
-constexpr int ExitUsageOrIoError = 2;
 
 struct PackedBank {
   // Faults and warnings, in source order and by line.
@@ -44,13 +40,13 @@ PackedBank PackPlacedSources(const std::vector<PlacedSource>& sources, const Sou
 PackedBank PackSources(const std::array<SourceFile, LevelCount>& sources);
 
 struct PackRun {
-  int exitCode = ExitPacked;
+  RunStatus status = RunStatus::Done;
   PackedBank bank;
   std::vector<std::string> ioErrors;  // files that could not be read or written
   std::optional<std::string> replacedMix;  // the output folder held files of several packs, now replaced
 };
 
-// Reads the source files and packs them, writing nothing; the exit code is
+// Reads the source files and packs them, writing nothing; the status is
 // the one packing would give.
 PackRun CheckBankFiles(const std::vector<SourcePlace>& sources, const SourceOptions& options = {});
 // The same for levels 1 to 4 from levelPaths[0] to levelPaths[3].
@@ -61,3 +57,8 @@ PackRun CheckBankFiles(const std::array<std::string, LevelCount>& levelPaths);
 PackRun PackBankFiles(const std::vector<SourcePlace>& sources, const std::string& outputDirectory,
                       const SourceOptions& options = {});
 PackRun PackBankFiles(const std::array<std::string, LevelCount>& levelPaths, const std::string& outputDirectory);
+
+// What a check or a pack has to say: the files that could not be read or
+// written, the faults, warnings and skipped questions, and what was
+// replaced; without a summary, which the mode gives.
+RunResult ResultOfPacking(const PackRun& run);

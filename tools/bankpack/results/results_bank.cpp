@@ -24,18 +24,18 @@ std::uint64_t DigestOf(const std::array<std::string, BankFileCount>& files) {
   return DigestBank(views);
 }
 
-ResultsBankRead Failed(int exitCode, std::vector<std::string> errors) { return {{}, std::move(errors), exitCode}; }
+ResultsBankRead Failed(RunStatus status, std::vector<std::string> errors) { return {{}, std::move(errors), status}; }
 
 ResultsBankRead FromSources(const std::string& folder, const std::vector<SourcePlace>& sources) {
   const PackRun run = CheckBankFiles(sources);
   if (!run.ioErrors.empty()) {
     std::vector<std::string> errors;
     for (const std::string& error : run.ioErrors) errors.push_back("bankpack: " + error);
-    return Failed(ExitUsageOrIoError, errors);
+    return Failed(RunStatus::CannotReadOrWrite, errors);
   }
   if (!run.bank.Packed()) {
     const std::size_t faults = run.bank.diagnostics.FaultCount();
-    return Failed(ExitSourceFaults, {"bankpack: the sources in " + folder + " have " + std::to_string(faults) +
+    return Failed(RunStatus::Faults, {"bankpack: the sources in " + folder + " have " + std::to_string(faults) +
                                      (faults == 1 ? " fault" : " faults") + "; bankpack --check " + folder +
                                      " names them"});
   }
@@ -53,14 +53,14 @@ ResultsBankRead FromSources(const std::string& folder, const std::vector<SourceP
 
 ResultsBankRead FromPackedFiles(const std::string& folder) {
   const PackedBankTexts texts = ReadPackedBank(folder);
-  if (texts.exitCode != ExitPacked) return Failed(texts.exitCode, texts.faults);
+  if (texts.status != RunStatus::Done) return Failed(texts.status, texts.faults);
   ResultsBankRead read;
   std::array<std::string, BankFileCount> files;
   for (int k = 0; k < BankFileCount; ++k) {
     const std::string path = (fs::path(folder) / BankFileNames[k]).string();
     RegularFileRead file = ReadRegularFile(path, k == 0 ? MaxDecodeTableFileBytes : MaxQuestionFileBytes, std::nullopt);
     if (file.outcome != RegularFileRead::Outcome::Read) {
-      return Failed(ExitUsageOrIoError, {"bankpack: cannot read " + path + ": " + file.reason});
+      return Failed(RunStatus::CannotReadOrWrite, {"bankpack: cannot read " + path + ": " + file.reason});
     }
     files[k] = std::move(file.bytes);
   }
@@ -95,6 +95,6 @@ ResultsBankRead ReadResultsBank(const std::string& folder) {
   if (!sources.usageError) return FromSources(folder, sources.sources);
   std::error_code error;
   if (fs::exists(fs::path(folder) / DecodeTableFileName, error)) return FromPackedFiles(folder);
-  return Failed(ExitUsageOrIoError, {"bankpack: " + *sources.usageError + ", and no packed bank (no \"" +
+  return Failed(RunStatus::CannotReadOrWrite, {"bankpack: " + *sources.usageError + ", and no packed bank (no \"" +
                                      DecodeTableFileName + "\")"});
 }

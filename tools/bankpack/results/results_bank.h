@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bank/question_bank.h"
+#include "bankpack/model/run_result.h"
 #include "bankpack/results/analysis.h"
 
 struct QuestionPlace {
@@ -28,7 +29,7 @@ struct ResultsBank {
 struct ResultsBankRead {
   ResultsBank bank;
   std::vector<std::string> errors;  // the bank is not to be used when there is one
-  int exitCode = 0;                 // as bankpack exits: 1 for faults in the bank, 2 for a folder that cannot be read
+  RunStatus status = RunStatus::Done;  // Faults for faults in the bank, CannotReadOrWrite for a folder that cannot be read
 };
 
 // Sources are the folder's four level files, found as packing finds them,

@@ -196,7 +196,7 @@ namespace {
 void TakeFault(const BankFault& fault, PackedBankTexts& bank) {
   const bool malformed = fault.kind == BankFault::Kind::Malformed;
   bank.faults.push_back((malformed ? "" : "bankpack: ") + FaultText(fault));
-  bank.exitCode = malformed ? ExitSourceFaults : ExitUsageOrIoError;
+  bank.status = malformed ? RunStatus::Faults : RunStatus::CannotReadOrWrite;
 }
 
 std::optional<BankFault> ReadBankFiles(const std::string& directory, PackedBankTexts& bank) {
@@ -221,7 +221,7 @@ PackedBankTexts ReadPackedBank(const std::string& directory) {
     TakeFault(*fault, bank);
     if (const std::optional<std::string> mixed = MixedPacksNote(directory)) bank.faults.push_back(*mixed);
   } else if (!bank.faults.empty()) {
-    bank.exitCode = ExitSourceFaults;
+    bank.status = RunStatus::Faults;
   }
   return bank;
 }
@@ -230,45 +230,48 @@ namespace {
 
 // Packing builds its own code from the texts' letters, which may fit a text
 // less tightly than the bank's table did: what would not pack is said now.
-void WarnOfPackingFaults(const std::array<std::string, LevelCount>& paths, UnpackRun& run) {
+void WarnOfPackingFaults(const std::array<std::string, LevelCount>& paths, std::vector<std::string>& warnings) {
   const PackRun again = CheckBankFiles(paths);
-  const std::vector<std::string> warned = run.warnings;
+  const std::vector<std::string> warned = warnings;
   for (const Diagnostic& fault : again.bank.diagnostics.faults) {
     // A text already named as not written exactly is not named twice.
     const std::string place = fault.file + ":" + std::to_string(fault.line) + ":";
     if (std::ranges::any_of(warned, [&](const std::string& w) { return w.starts_with(place); })) continue;
-    run.warnings.push_back("warning: does not pack as written: " + FormatFault(fault));
+    warnings.push_back("warning: does not pack as written: " + FormatFault(fault));
   }
 }
 
 }  // namespace
 
-UnpackRun UnpackBank(const std::string& bankDirectory, const std::string& sourceDirectory) {
-  UnpackRun run;
+RunResult UnpackBank(const std::string& bankDirectory, const std::string& sourceDirectory) {
+  RunResult result;
   const PackedBankTexts bank = ReadPackedBank(bankDirectory);
-  run.warnings = bank.warnings;
-  if (bank.exitCode != ExitPacked) {
-    run.exitCode = bank.exitCode;
-    run.errors = bank.faults;
-    return run;
+  std::vector<std::string> warnings = bank.warnings;
+  if (bank.status != RunStatus::Done) {
+    result.status = bank.status;
+    result.messages = bank.faults;
+    result.messages.insert(result.messages.end(), warnings.begin(), warnings.end());
+    return result;
   }
   // A teacher's sources are never written over, nor half written.
   std::vector<FolderFile> sources;
   std::vector<std::string> inexact;
   std::array<std::string, LevelCount> paths;
+  std::array<int, LevelCount + 1> questionCount{};
   for (int level = 1; level <= LevelCount; ++level) {
     const std::string name = std::string(LevelShortName(level)) + ".txt";
     const std::vector<QuestionTexts>& questions = bank.levels[level - 1];
     paths[level - 1] = (fs::path(sourceDirectory) / name).string();
     sources.push_back({name, LevelSourceText(level, questions, paths[level - 1], inexact)});
-    run.questionCount[level] = static_cast<int>(questions.size());
+    questionCount[level] = static_cast<int>(questions.size());
   }
   if (const std::optional<std::string> failure = WriteFolderFiles(sourceDirectory, sources, ExistingFile::Refuse)) {
-    run.errors.push_back("bankpack: " + *failure);
-    run.exitCode = ExitUsageOrIoError;
+    result.Fail(RunStatus::CannotReadOrWrite, "bankpack: " + *failure);
   } else {
-    run.warnings.insert(run.warnings.end(), inexact.begin(), inexact.end());
-    WarnOfPackingFaults(paths, run);
+    warnings.insert(warnings.end(), inexact.begin(), inexact.end());
+    WarnOfPackingFaults(paths, warnings);
+    result.summary = "unpacked " + QuestionCountsText(questionCount) + " into " + sourceDirectory;
   }
-  return run;
+  result.messages.insert(result.messages.end(), warnings.begin(), warnings.end());
+  return result;
 }

@@ -8,6 +8,7 @@
 
 #include "bank/question_bank.h"
 #include "bankpack/model/question.h"
+#include "bankpack/model/run_result.h"
 #include "bankpack/pack/packed_texts.h"
 
 struct PackedBankTexts {
@@ -16,23 +17,18 @@ struct PackedBankTexts {
   // not to be used when there is one.
   std::vector<std::string> faults;
   std::vector<std::string> warnings;  // texts the drill shows otherwise than the file holds them
-  int exitCode = 0;  // as bankpack exits: 1 for a malformed file, 2 for one that cannot be read
+  RunStatus status = RunStatus::Done;  // Faults for a malformed file, CannotReadOrWrite for one that cannot be read
 };
 
 // Any bank that follows the file formats, whoever wrote it.
 PackedBankTexts ReadPackedBank(const std::string& directory);
-
-struct UnpackRun {
-  int exitCode = 0;
-  std::vector<std::string> errors;    // nothing was written
-  std::vector<std::string> warnings;  // the sources were written, with these texts not exact
-  std::array<int, LevelCount + 1> questionCount{};
-};
 
 // Reads the bank in `bankDirectory` and writes tri.txt, eas.txt, med.txt
 // and har.txt into `sourceDirectory` (made when missing), which must not
 // hold anything under those names yet, not even a link; a failure leaves
 // none of them there. Each text a source cannot hold exactly (packing it
 // would not give the same text back) is written as the drill shows it,
-// with a warning naming its line, level and question number.
-UnpackRun UnpackBank(const std::string& bankDirectory, const std::string& sourceDirectory);
+// with a warning naming its line, level and question number. The result's
+// messages are the faults and failures (nothing was written) and then the
+// warnings.
+RunResult UnpackBank(const std::string& bankDirectory, const std::string& sourceDirectory);

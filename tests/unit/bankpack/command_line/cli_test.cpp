@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "bank/line_digest.h"
+#include "bankpack/command_line/exit_codes.h"
 #include "bankpack/pack/bank_packer.h"
 #include "bankpack/results/results_bank.h"
 #include "bankpack_command.h"
+#include "folder_snapshot.h"
 #include "packer_test_support.h"
 #include "results_test_support.h"
 
@@ -33,21 +35,49 @@ class BankpackCommand : public ::testing::Test {
   TempDirectory scratch;
 };
 
-TEST_F(BankpackCommand, HelpNamesTheModesTheLevelNamesAndExitCodes) {
+TEST_F(BankpackCommand, HelpNamesTheCommandsTheOlderFormTheLevelNamesAndExitCodes) {
   const CommandResult result = Run("--help");
   EXPECT_EQ(result.exitCode, 0);
-  for (const char* line : {"bankpack --out DIR [--report] tri.txt eas.txt med.txt har.txt | FOLDER",
-                           "bankpack --check [--report]", "bankpack --unpack DIR --out FOLDER",
-                           "bankpack --results [--csv] RECORD... [FOLDER]",
+  for (const char* line : {"bankpack pack --out DIR [--report] SOURCES", "bankpack check [--report] SOURCES",
+                           "bankpack unpack BANK --out FOLDER", "bankpack export gift|xml|csv SOURCES | BANK --out FILE",
+                           "bankpack results [--csv] RECORD... [FOLDER]", "bankpack help [COMMAND]",
+                           "\n  report    check the sources and report", "bankpack --out DIR is\npack, --check is check",
                            "tri, eas, med or har (or trivial, easy, medium, hard) as a word part"}) {
     EXPECT_NE(result.out.find(line), std::string::npos) << line;
   }
   EXPECT_NE(result.out.find("0  the bank was packed"), std::string::npos);
   EXPECT_NE(result.out.find("1  the sources (or the packed bank) have faults"), std::string::npos);
   EXPECT_NE(result.out.find("2  usage error"), std::string::npos);
-  EXPECT_NE(result.out.find("With --results: 0 when every row was read, 1 when rows were malformed or\n"
+  EXPECT_NE(result.out.find("With results: 0 when every row was read, 1 when rows were malformed or\n"
                             "a record was refused"),
             std::string::npos);
+}
+
+// Each command's own help, by --help or through help; the options it lists
+// are checked against the manual page elsewhere.
+TEST_F(BankpackCommand, EachCommandHasItsOwnHelp) {
+  const struct {
+    const char* command;
+    const char* usage;
+  } commands[] = {
+      {"pack", "usage: bankpack pack --out DIR [--report] [--two-wrong first] [--encoding NAME]\n"},
+      {"check", "usage: bankpack check [--report] [--two-wrong first] [--encoding NAME] SOURCES\n"},
+      {"report", "usage: bankpack report [--two-wrong first] [--encoding NAME] SOURCES\n"},
+      {"unpack", "usage: bankpack unpack BANK --out FOLDER\n"},
+      {"export", "usage: bankpack export gift|xml|csv [--two-wrong first] [--encoding NAME]\n"},
+      {"results", "usage: bankpack results [--csv] RECORD... [FOLDER]\n"},
+      {"help", "usage: bankpack help [COMMAND]\n"},
+  };
+  for (const auto& c : commands) {
+    const CommandResult own = Run(std::string(c.command) + " --help");
+    EXPECT_EQ(own.exitCode, ExitDone) << c.command;
+    EXPECT_EQ(own.err, "") << c.command;
+    EXPECT_TRUE(own.out.starts_with(c.usage)) << own.out;
+    EXPECT_NE(own.out.find("\nOptions:\n"), std::string::npos) << own.out;
+    EXPECT_EQ(Run(std::string("help ") + c.command).out, own.out) << c.command;
+    EXPECT_EQ(Run(std::string(c.command) + " -h").out, own.out) << c.command;
+  }
+  EXPECT_EQ(Run("help").out, Run("--help").out);
 }
 
 TEST_F(BankpackCommand, HelpNamesFormatGuideAndVersionIsTheProjectVersion) {
@@ -62,43 +92,78 @@ TEST_F(BankpackCommand, HelpNamesFormatGuideAndVersionIsTheProjectVersion) {
 TEST_F(BankpackCommand, ShortFormsAnswerAsTheLongOnes) {
   for (const auto& [shortForm, longForm] : {std::pair{"-h", "--help"}, std::pair{"-V", "--version"}}) {
     const CommandResult shortResult = Run(shortForm);
-    EXPECT_EQ(shortResult.exitCode, ExitPacked) << shortForm;
+    EXPECT_EQ(shortResult.exitCode, ExitDone) << shortForm;
     EXPECT_EQ(shortResult.err, "") << shortForm;
     EXPECT_NE(shortResult.out, "") << shortForm;
     EXPECT_EQ(shortResult.out, Run(longForm).out) << shortForm;
   }
 }
 
-TEST_F(BankpackCommand, UsageErrorsExitWithTwo) {
+// A usage error is one line for the problem and one for where to read
+// more: the command's help when a command was named.
+TEST_F(BankpackCommand, UsageErrorsExitWithTwoInTwoLines) {
   const std::string four = " a.txt b.txt c.txt d.txt";
+  const std::string folder = scratch.Path().string();
   const struct {
     std::string arguments;
-    const char* reason;
+    std::string problem;
+    const char* command;
   } cases[] = {
-      {"", "no output directory"},
-      {"--out", "--out needs a directory"},
-      {"--out x a.txt b.txt c.txt", "four source files are needed"},
-      {"--out x" + four + " e.txt", "four source files are needed, one per level, or one folder; 5 given"},
-      {"--out x --out y" + four, "--out is given twice"},
-      {"--verbose --out x" + four, "unknown option --verbose"},
-      {"-v --out x" + four, "unknown option -v"},
-      {"--out x tri.txt 01-tri.txt med.txt har.txt", "\"tri.txt\" and \"01-tri.txt\" both name level 1 (tri)"},
-      {"--check --out x" + four, "--check writes nothing; leave out --out"},
-      {"--report" + four, "no output directory (--out DIR), and no --check"},
-      {"--unpack bank", "--unpack needs --out FOLDER"},
-      {"--unpack bank --out src --report", "--unpack goes with --out alone"},
-      {"--unpack bank --out src a.txt", "--unpack takes no source files"},
-      {"--csv a.csv", "--csv goes with --results"},
-      {"--results", "--results needs a record"},
-      {"--results --check a.csv", "--results goes with --csv alone"},
-      {"--results --out x a.csv", "--results goes with --csv alone"},
-      {"--results " + scratch.Path().string(), "--results needs a record before the folder"},
+      {"", "no output directory (--out DIR), and no --check", ""},
+      {"--out", "--out needs a directory", ""},
+      {"--out x a.txt b.txt c.txt", "four source files are needed", ""},
+      {"--out x" + four + " e.txt", "four source files are needed, one per level, or one folder; 5 given", ""},
+      {"--out x --out y" + four, "--out is given twice", ""},
+      {"--out=x --out y" + four, "--out is given twice", ""},
+      {"--verbose --out x" + four, "unknown option --verbose", ""},
+      {"--verbose=3 --out x" + four, "unknown option --verbose", ""},
+      {"-v --out x" + four, "unknown option -v", ""},
+      {"--check=yes" + four, "--check takes no value", ""},
+      {"--help=me", "--help takes no value", ""},
+      {"--out x tri.txt 01-tri.txt med.txt har.txt", "\"tri.txt\" and \"01-tri.txt\" both name level 1 (tri)", ""},
+      {"--check --out x" + four, "--check writes nothing; leave out --out", ""},
+      {"--report" + four, "no output directory (--out DIR), and no --check", ""},
+      {"--unpack bank", "--unpack needs --out FOLDER for the sources", ""},
+      {"--unpack bank --out src --report", "--unpack goes with --out alone", ""},
+      {"--unpack bank --out src a.txt", "--unpack takes no source files", ""},
+      {"--csv a.csv", "--csv goes with --results", ""},
+      {"--results", "--results needs a record", ""},
+      {"--results --check a.csv", "--results goes with --csv alone", ""},
+      {"--results --out x a.csv", "--results goes with --csv alone", ""},
+      {"--results " + folder, "--results needs a record before the folder " + folder, ""},
+      {"packk a.txt", "unknown command \"packk\"; the commands are pack, check, report, unpack, export, results and help", ""},
+      {"help packk", "help takes one command, one of pack, check, report, unpack, export, results and help", "help"},
+      {"pack" + four, "pack needs --out DIR, the folder to write the bank into", "pack"},
+      {"pack --out=x --csv" + four, "unknown option --csv", "pack"},
+      {"pack --out=x --check" + four, "unknown option --check", "pack"},
+      {"check --out x" + four, "unknown option --out", "check"},
+      {"check --report=x" + four, "--report takes no value", "check"},
+      {"check --two-wrong=second" + four, "--two-wrong takes \"first\": --two-wrong first", "check"},
+      {"report a.txt b.txt", "four source files are needed", "report"},
+      {"unpack --out src", "unpack takes one folder, the packed bank's; 0 given", "unpack"},
+      {"unpack a b --out src", "unpack takes one folder, the packed bank's; 2 given", "unpack"},
+      {"unpack bank", "unpack needs --out FOLDER, the folder to write the sources into", "unpack"},
+      {"unpack --out", "--out needs a folder", "unpack"},
+      {"export --out x", "export needs a format: gift, xml or csv", "export"},
+      {"export pdf bank --out x", "export takes gift, xml or csv, not \"pdf\"", "export"},
+      {"export gift bank", "export needs --out FILE, the file to write", "export"},
+      {"export gift --out x", "export needs the sources, or the folder of a packed bank", "export"},
+      {"export gift bank --out", "--out needs a file", "export"},
+      {"results --csv", "results needs a record", "results"},
+      {"results " + folder, "results needs a record before the folder " + folder, "results"},
+      {"results --version a.csv", "unknown option --version", "results"},
   };
   for (const auto& c : cases) {
     const CommandResult result = Run(c.arguments);
+    const std::string help = std::string(*c.command ? "bankpack " : "bankpack") + c.command + " --help";
     EXPECT_EQ(result.exitCode, ExitUsageOrIoError) << c.arguments;
-    EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("usage: bankpack"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "") << c.arguments;
+    if (c.problem.starts_with("four source files")) {
+      EXPECT_TRUE(result.err.starts_with("bankpack: " + c.problem)) << result.err;
+      EXPECT_TRUE(result.err.ends_with("\n" + help + " tells more\n")) << result.err;
+    } else {
+      EXPECT_EQ(result.err, "bankpack: " + c.problem + "\n" + help + " tells more\n") << c.arguments;
+    }
   }
 }
 
@@ -160,7 +225,7 @@ TEST_F(BankpackCommand, FaultsExitWithOneAndWriteNothing) {
   const std::array<std::string, LevelCount> paths =
       packer_test::WriteSources(scratch, packer_test::Sources({"", "Q: A Zener?\nA: a\nW: b\nW: c\nH: d\n", "", "Q: q\n"}));
   const CommandResult result = Run("--out " + (scratch / "bank").string() + SourceArguments(paths));
-  EXPECT_EQ(result.exitCode, ExitSourceFaults);
+  EXPECT_EQ(result.exitCode, ExitFaults);
   EXPECT_NE(result.err.find(paths[1] + ":1: column 6: a capital Z"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find(paths[3] + ":1: the question lacks its correct answer"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("2 faults; nothing written"), std::string::npos) << result.err;
@@ -172,7 +237,7 @@ TEST_F(BankpackCommand, PacksTheBankAndWarnsOnStderr) {
       packer_test::Sources({"", "Q: q\nA: " + std::string(71, 'a') + "\nW: b\nW: c\nH: d\n", "", ""});
   const std::array<std::string, LevelCount> paths = packer_test::WriteSources(scratch, sources);
   const CommandResult result = Run("--out " + (scratch / "bank").string() + SourceArguments(paths));
-  EXPECT_EQ(result.exitCode, ExitPacked);
+  EXPECT_EQ(result.exitCode, ExitDone);
   EXPECT_NE(result.err.find(paths[1] + ":2: warning: the correct answer is 71 characters long"), std::string::npos)
       << result.err;
   EXPECT_NE(result.out.find("packed 1 + 1 + 1 + 1 questions"), std::string::npos) << result.out;
@@ -201,7 +266,7 @@ TEST_F(BankpackCommand, LevelsFollowTheFileNamesWhateverTheOrderAndAFolderWorks)
   } runs[] = {{"a", inLevelOrder}, {"b", asTheShellSortsThem}, {"c", " " + scratch.Path().string()}};
   for (const auto& run : runs) {
     const CommandResult result = Run("--out " + (scratch / run.out).string() + run.sources);
-    EXPECT_EQ(result.exitCode, ExitPacked) << result.err;
+    EXPECT_EQ(result.exitCode, ExitDone) << result.err;
     EXPECT_NE(result.out.find("packed 1 + 2 + 3 + 4 questions"), std::string::npos) << result.out;
   }
   for (const char* name : BankFileNames) {
@@ -231,7 +296,7 @@ TEST_F(BankpackCommand, CheckSaysWhatPackingSaysAndWritesNothing) {
   // Nothing but the sources and the captured output is in the folder after a check.
   std::filesystem::remove_all(scratch / "bank");
   const CommandResult check = Run("--check --report " + scratch.Path().string());
-  EXPECT_EQ(check.exitCode, ExitSourceFaults);
+  EXPECT_EQ(check.exitCode, ExitFaults);
   EXPECT_NE(check.out.find("report on level 1"), std::string::npos) << check.out;
   std::set<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(scratch.Path())) left.insert(entry.path().filename());
@@ -246,7 +311,7 @@ class BankpackResults : public BankpackCommand {
     packer_test::WriteSources(sources, packer_test::Sources({packer_test::QuestionSource("t1") +
                                                                  packer_test::QuestionSource("t2"),
                                                              "", "", ""}));
-    ASSERT_EQ(Run("--out " + Path("packed") + " " + SourceFolder()).exitCode, ExitPacked);
+    ASSERT_EQ(Run("--out " + Path("packed") + " " + SourceFolder()).exitCode, ExitDone);
     digest = DigestText(ReadResultsBank(SourceFolder()).bank.digest);
   }
 
@@ -273,7 +338,7 @@ TEST_F(BankpackResults, ReportsOnTheClassWithEachQuestionsPlaceInTheSourcesOrThe
   const std::string record = WriteRecord("class.csv", rows);
 
   const CommandResult fromSources = Run("--results " + record + " " + SourceFolder());
-  EXPECT_EQ(fromSources.exitCode, ExitPacked) << fromSources.err;
+  EXPECT_EQ(fromSources.exitCode, ExitDone) << fromSources.err;
   EXPECT_EQ(fromSources.err, "");
   EXPECT_TRUE(fromSources.out.starts_with("Bank " + digest + ": 3 answers and 0 run ends read from 1 record\n"
                                           "1 row of other banks counted apart:\n"
@@ -285,13 +350,13 @@ TEST_F(BankpackResults, ReportsOnTheClassWithEachQuestionsPlaceInTheSourcesOrThe
             std::string::npos);
 
   const CommandResult fromPacked = Run("--results " + record + " " + Path("packed"));
-  EXPECT_EQ(fromPacked.exitCode, ExitPacked) << fromPacked.err;
+  EXPECT_EQ(fromPacked.exitCode, ExitDone) << fromPacked.err;
   EXPECT_NE(fromPacked.out.find("\n  " + Path("packed/DODUVID.hft") + ":6  question t2?\n"), std::string::npos)
       << fromPacked.out;
 
   // The table alone on standard output, what was read on standard error.
   const CommandResult csv = Run("--results --csv " + record + " " + SourceFolder());
-  EXPECT_EQ(csv.exitCode, ExitPacked);
+  EXPECT_EQ(csv.exitCode, ExitDone);
   EXPECT_EQ(csv.out, "level,question,file,line,text,asked,right,right_percent,wrong1,wrong2,none,hint,"
                      "median_seconds,flags\r\n1,2," + (sources / "tri.txt").string() +
                          ",6,question t2?,3,0,0.0,3,0,0,0,6.2,below chance; key error (wrong1)\r\n");
@@ -304,7 +369,7 @@ TEST_F(BankpackResults, FaultyRowsAndRefusedRecordsExitWithOneUnreadableOnesWith
   const std::string missing = Path("missing.csv");
 
   const CommandResult faulty = Run("--results " + good + " " + foreign);
-  EXPECT_EQ(faulty.exitCode, ExitSourceFaults);
+  EXPECT_EQ(faulty.exitCode, ExitFaults);
   EXPECT_EQ(faulty.err, foreign + ":1: not a results record: column 1 of the header is \"name\", not \"time\"; a "
                                   "record begins with the header " + RecordHeader() + "\n" +
                             good + ":3: the row has 3 columns, not the 15 of the header\n");
@@ -324,6 +389,55 @@ TEST_F(BankpackResults, FaultyRowsAndRefusedRecordsExitWithOneUnreadableOnesWith
   EXPECT_EQ(noBank.exitCode, ExitUsageOrIoError);
   EXPECT_NE(noBank.err.find("no packed bank"), std::string::npos) << noBank.err;
   EXPECT_EQ(noBank.out, "");
+}
+
+// Each command says and writes what the older form of it does, byte for
+// byte, and a value joined with "=" is the value that follows.
+TEST_F(BankpackResults, CommandsAndJoinedValuesDoWhatTheOlderFormDoes) {
+  const std::string record = WriteRecord("class.csv", results_test::Asks(3, 1, 2, "wrong1"));
+  const std::string malformed = WriteRecord("malformed.csv", {"not,a,row"});
+  const std::string src = " " + SourceFolder(), packed = " " + Path("packed"), missing = " " + Path("missing.csv");
+  const std::string bank = " " + Path("o/bank"), unpacked = " " + Path("o/src"), file = " " + Path("o/x");
+  const std::string absent = " a.txt b.txt c.txt d.txt";
+  const struct {
+    std::string command;
+    std::string older;
+    int exitCode;
+  } cases[] = {
+      {"pack --out" + bank + src, "--out" + bank + src, ExitDone},
+      {"pack --report --out=" + bank.substr(1) + src, "--out" + bank + " --report" + src, ExitDone},
+      {"pack --out" + bank + absent, "--out" + bank + absent, ExitUsageOrIoError},
+      {"check" + src, "--check" + src, ExitDone},
+      {"check --report" + src, "--check --report" + src, ExitDone},
+      {"report" + src, "--check --report" + src, ExitDone},
+      {"check --two-wrong=first --encoding=WINDOWS-1252" + src, "--check --two-wrong first --encoding WINDOWS-1252" + src, ExitDone},
+      {"unpack" + packed + " --out" + unpacked, "--unpack" + packed + " --out" + unpacked, ExitDone},
+      {"unpack --out=" + unpacked.substr(1) + packed, "--unpack=" + packed.substr(1) + " --out" + unpacked, ExitDone},
+      {"unpack" + src + " --out" + unpacked, "--unpack" + src + " --out" + unpacked, ExitUsageOrIoError},
+      {"export gift" + src + " --out" + file, "--export gift" + src + " --out" + file, ExitDone},
+      {"export xml" + packed + " --out" + file, "--export=xml" + packed + " --out=" + file.substr(1), ExitDone},
+      {"export csv" + absent + " --out" + file, "--export csv" + absent + " --out" + file, ExitUsageOrIoError},
+      {"results " + record + src, "--results " + record + src, ExitDone},
+      {"results --csv " + record + packed, "--results --csv " + record + packed, ExitDone},
+      {"results " + record + missing, "--results " + record + missing, ExitUsageOrIoError},
+      {"results " + malformed, "--results " + malformed, ExitFaults},
+  };
+  const auto written = [&] {
+    return std::array{Snapshot(scratch / "o"), Snapshot(scratch / "o" / "bank"), Snapshot(scratch / "o" / "src")};
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(scratch / "o");
+    const CommandResult older = Run(c.older);
+    const auto olderWrote = written();
+    std::filesystem::remove_all(scratch / "o");
+    const CommandResult command = Run(c.command);
+    EXPECT_EQ(older.exitCode, c.exitCode) << c.older << older.err;
+    EXPECT_EQ(command.exitCode, older.exitCode) << c.command;
+    EXPECT_EQ(command.out, older.out) << c.command;
+    EXPECT_EQ(command.err, older.err) << c.command;
+    EXPECT_EQ(written(), olderWrote) << c.command;
+    EXPECT_NE(older.out + older.err, "") << c.older;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bankpack/command_line/exit_codes.h"
 #include "bankpack/export/bank_export.h"
 #include "bankpack/pack/bank_packer.h"
 #include "bankpack/unpack/unpack.h"
@@ -26,19 +27,19 @@ const FormatCase Formats[] = {{ExportFormat::Gift, "bank.gift"}, {ExportFormat::
 // bank is the same file, and packing that file gives the packed bank again.
 TEST(Export, TheDefaultBankComesBackByteForByteThroughEachFormat) {
   const PackRun sources = CheckBankFiles(ResolveLevelSources({BANK_SOURCE_DIR}).sources);
-  ASSERT_EQ(sources.exitCode, ExitPacked);
+  ASSERT_EQ(sources.status, RunStatus::Done);
   const PackedBankTexts packed = ReadPackedBank(BANK_DATA_DIR);
   ASSERT_TRUE(packed.faults.empty()) << ::testing::PrintToString(packed.faults);
   for (const FormatCase& c : Formats) {
     SCOPED_TRACE(c.file);
     TempDirectory scratch;
-    const ExportRun fromSources = ExportBank(TextsOf(sources.bank.levels), c.format, (scratch / c.file).string());
-    ASSERT_EQ(fromSources.exitCode, ExitPacked) << ::testing::PrintToString(fromSources.errors);
-    EXPECT_TRUE(fromSources.warnings.empty()) << ::testing::PrintToString(fromSources.warnings);
+    const RunResult fromSources = ExportBank(TextsOf(sources.bank.levels), c.format, (scratch / c.file).string());
+    ASSERT_EQ(fromSources.status, RunStatus::Done) << ::testing::PrintToString(fromSources.messages);
+    EXPECT_TRUE(fromSources.messages.empty()) << ::testing::PrintToString(fromSources.messages);
     EXPECT_EQ(ExportText(c.format, packed.levels), ReadFile(scratch / c.file));
 
     const PackRun again = PackBankFiles(std::vector<SourcePlace>{{(scratch / c.file).string(), 0}}, (scratch / "bank").string());
-    ASSERT_EQ(again.exitCode, ExitPacked) << FormatFault(again.bank.diagnostics.faults.front());
+    ASSERT_EQ(again.status, RunStatus::Done) << FormatFault(again.bank.diagnostics.faults.front());
     EXPECT_TRUE(again.bank.diagnostics.warnings.empty()) << FormatWarning(again.bank.diagnostics.warnings.front());
     for (const char* name : BankFileNames) {
       EXPECT_EQ(ReadFile(scratch / "bank" / name), ReadFile(std::filesystem::path(BANK_DATA_DIR) / name)) << name;
@@ -62,12 +63,13 @@ TEST(Export, EveryCharacterAFormatReadsAsMarkupIsEscaped) {
   for (const FormatCase& c : Formats) {
     SCOPED_TRACE(c.file);
     TempDirectory scratch;
-    const ExportRun run = ExportBank(bank, c.format, (scratch / c.file).string());
-    ASSERT_EQ(run.exitCode, ExitPacked) << ::testing::PrintToString(run.errors);
-    EXPECT_TRUE(run.warnings.empty()) << ::testing::PrintToString(run.warnings);
-    EXPECT_EQ(run.questionCount, (std::array<int, LevelCount + 1>{0, 1, 1, 1, 1}));
+    const std::string file = (scratch / c.file).string();
+    const RunResult run = ExportBank(bank, c.format, file);
+    ASSERT_EQ(run.status, RunStatus::Done) << ::testing::PrintToString(run.messages);
+    EXPECT_TRUE(run.messages.empty()) << ::testing::PrintToString(run.messages);
+    EXPECT_EQ(run.summary, "exported 1 + 1 + 1 + 1 questions into " + file);
     const PackRun packed = CheckBankFiles(std::vector<SourcePlace>{{(scratch / c.file).string(), 0}});
-    ASSERT_EQ(packed.exitCode, ExitPacked) << FormatFault(packed.bank.diagnostics.faults.front());
+    ASSERT_EQ(packed.status, RunStatus::Done) << FormatFault(packed.bank.diagnostics.faults.front());
     EXPECT_EQ(TextsOf(packed.bank.levels), bank);
   }
 }
@@ -85,12 +87,12 @@ TEST(Export, ATextAFormatCannotCarryIsNamedByItsLine) {
     SCOPED_TRACE(c.format.file);
     TempDirectory scratch;
     const std::string file = (scratch / c.format.file).string();
-    const ExportRun run = ExportBank(bank, c.format.format, file);
-    ASSERT_EQ(run.warnings.size(), 1u) << ::testing::PrintToString(run.warnings);
-    EXPECT_TRUE(run.warnings[0].starts_with(file + ":" + std::to_string(c.line) +
+    const RunResult run = ExportBank(bank, c.format.format, file);
+    ASSERT_EQ(run.messages.size(), 1u) << ::testing::PrintToString(run.messages);
+    EXPECT_TRUE(run.messages[0].starts_with(file + ":" + std::to_string(c.line) +
                                             ": warning: level 1 question 1: the correct answer cannot be written "
                                             "exactly in "))
-        << run.warnings[0];
+        << run.messages[0];
   }
 }
 
@@ -98,11 +100,11 @@ TEST(Export, TheCommandExportsSourcesOrABankAndRefusesWhatItCannot) {
   TempDirectory scratch;
   const std::string gift = (scratch / "out.gift").string();
   const CommandResult exported = RunBankpack("--export gift '" + std::string(FIXTURE_DATA_DIR) + "' --out '" + gift + "'", scratch);
-  ASSERT_EQ(exported.exitCode, ExitPacked) << exported.err;
+  ASSERT_EQ(exported.exitCode, ExitDone) << exported.err;
   EXPECT_EQ(exported.out, "bankpack: exported 3 + 3 + 2 + 2 questions into " + gift + "\n");
   const CommandResult fromSources = RunBankpack(
       "--export gift '" + std::string(FIXTURE_SOURCE_DIR) + "/bank' --out '" + (scratch / "again.gift").string() + "'", scratch);
-  ASSERT_EQ(fromSources.exitCode, ExitPacked) << fromSources.err;
+  ASSERT_EQ(fromSources.exitCode, ExitDone) << fromSources.err;
   EXPECT_EQ(ReadFile(scratch / "again.gift"), ReadFile(gift));
 
   const std::string bank = " '" + std::string(FIXTURE_DATA_DIR) + "'";

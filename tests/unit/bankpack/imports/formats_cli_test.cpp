@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bankpack/command_line/exit_codes.h"
 #include "bankpack/pack/bank_packer.h"
 #include "bankpack_command.h"
 #include "packer_test_support.h"
@@ -25,13 +26,13 @@ TEST(FormatsCommand, PacksTextAndGiftSourcesTogetherAndNamesWhatItSkips) {
   const std::string sources = " '" + gift + "' '" + tri + "'";
 
   const CommandResult refused = RunBankpack("--check" + sources, scratch);
-  EXPECT_EQ(refused.exitCode, ExitSourceFaults);
+  EXPECT_EQ(refused.exitCode, ExitFaults);
   EXPECT_NE(refused.err.find(gift + ":13: the question has 3 wrong answers"), std::string::npos) << refused.err;
   EXPECT_NE(refused.err.find(gift + ":9: skipped: a true/false question\n"), std::string::npos) << refused.err;
   EXPECT_NE(refused.err.find("bankpack: 1 question skipped"), std::string::npos) << refused.err;
 
   const CommandResult packed = RunBankpack("--two-wrong first --out " + (scratch / "bank").string() + sources, scratch);
-  ASSERT_EQ(packed.exitCode, ExitPacked) << packed.err;
+  ASSERT_EQ(packed.exitCode, ExitDone) << packed.err;
   EXPECT_NE(packed.out.find("packed 1 + 1 + 1 + 1 questions"), std::string::npos) << packed.out;
   // The same questions as .txt sources pack to the same files.
   const PackedBank same = PackSources(packer_test::Sources({}));
@@ -44,7 +45,7 @@ TEST(FormatsCommand, AFileOfSeveralLevelsGivesEachOneAQuestionOrSaysWhichIt) {
   TempDirectory scratch;
   const std::string few = scratch.Write("few.gift", "$CATEGORY: tri\n\n" + GiftQuestion("1") + "$CATEGORY: har\n\n" + GiftQuestion("2"));
   const CommandResult result = RunBankpack("--check '" + few + "'", scratch);
-  EXPECT_EQ(result.exitCode, ExitSourceFaults);
+  EXPECT_EQ(result.exitCode, ExitFaults);
   EXPECT_NE(result.err.find(few + ":1: no question here is of level 2 (eas)"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find(few + ":1: no question here is of level 3 (med)"), std::string::npos) << result.err;
   EXPECT_EQ(result.err.find("level 1 (tri)"), std::string::npos) << result.err;
@@ -63,7 +64,7 @@ TEST(FormatsCommand, TheEncodingOptionNamesWhatIconvCannotRead) {
   TempDirectory scratch;
   const std::string csv = scratch.Write("bank.csv", "level,question,answer,wrong,wrong,hint\ntri,caf\xE9 \x81?,a,b,c,h\n");
   const CommandResult undefined = RunBankpack("--check --encoding WINDOWS-1252 '" + csv + "'", scratch);
-  EXPECT_EQ(undefined.exitCode, ExitSourceFaults);
+  EXPECT_EQ(undefined.exitCode, ExitFaults);
   EXPECT_EQ(undefined.err, csv + ":2: column 10: byte 0x81 is no character of WINDOWS-1252; is the file in another "
                                  "encoding?\nbankpack: 1 fault; nothing written\n");
 

@@ -70,8 +70,8 @@ TEST(BankOutput, FixtureBankReadsBackAsWritten) {
 
 TEST(BankOutput, SameSourceGivesByteIdenticalFiles) {
   TempDirectory first, second;
-  ASSERT_EQ(PackBankFiles(FixtureSourcePaths(), first.Path().string()).exitCode, ExitPacked);
-  ASSERT_EQ(PackBankFiles(FixtureSourcePaths(), second.Path().string()).exitCode, ExitPacked);
+  ASSERT_EQ(PackBankFiles(FixtureSourcePaths(), first.Path().string()).status, RunStatus::Done);
+  ASSERT_EQ(PackBankFiles(FixtureSourcePaths(), second.Path().string()).status, RunStatus::Done);
   for (const char* name : BankFileNames) {
     const std::string packed = ReadFile(first / name);
     EXPECT_FALSE(packed.empty()) << name;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "bank/bank_format.h"
+#include "bankpack/command_line/exit_codes.h"
 #include "bankpack/pack/bank_packer.h"
 #include "bankpack/pack/folder_writer.h"
 #include "bankpack/unpack/unpack.h"
@@ -93,7 +94,7 @@ TEST_F(FileSystemCases, ALinkUnderAnyNameTheToolWritesIsNeverFollowed) {
       SCOPED_TRACE(std::string(c.tool == Tool::Pack ? "pack" : "unpack") + ": " + c.name + " -> " + target);
       fs::remove_all(folder());
       if (c.tool == Tool::Pack) {
-        ASSERT_EQ(PackBankFiles(oldPaths, folderPath).exitCode, ExitPacked);
+        ASSERT_EQ(PackBankFiles(oldPaths, folderPath).status, RunStatus::Done);
       }
       fs::create_directories(folder());
       fs::remove(folder() / c.name);
@@ -101,19 +102,19 @@ TEST_F(FileSystemCases, ALinkUnderAnyNameTheToolWritesIsNeverFollowed) {
       const FolderSnapshot outsideBefore = Snapshot(outside());
       FolderSnapshot expected = Snapshot(folder());
 
-      int exitCode = -1;
+      RunStatus status = RunStatus::Done;
       std::vector<std::string> errors;
       if (c.tool == Tool::Pack) {
         const PackRun run = PackBankFiles(newPaths, folderPath);
-        exitCode = run.exitCode;
+        status = run.status;
         errors = run.ioErrors;
       } else {
-        const UnpackRun run = UnpackBank(packed().string(), folderPath);
-        exitCode = run.exitCode;
-        errors = run.errors;
+        const RunResult run = UnpackBank(packed().string(), folderPath);
+        status = run.status;
+        errors = run.messages;
       }
       EXPECT_EQ(Snapshot(outside()), outsideBefore);
-      EXPECT_EQ(exitCode, c.error.empty() ? ExitPacked : ExitUsageOrIoError);
+      EXPECT_EQ(status, c.error.empty() ? RunStatus::Done : RunStatus::CannotReadOrWrite);
       if (c.error.empty()) {
         EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
         const std::string link = expected[c.name];
@@ -147,7 +148,7 @@ TEST_F(FileSystemCases, AReadOnlyFolderKeepsWhatItHolds) {
     SCOPED_TRACE(c.name);
     fs::remove_all(folder());
     if (c.packs) {
-      ASSERT_EQ(PackBankFiles(oldPaths, folderPath).exitCode, ExitPacked);
+      ASSERT_EQ(PackBankFiles(oldPaths, folderPath).status, RunStatus::Done);
     }
     fs::create_directories(folder());
     if (c.locked) {
@@ -159,7 +160,7 @@ TEST_F(FileSystemCases, AReadOnlyFolderKeepsWhatItHolds) {
     fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
 
     const std::vector<std::string> errors = c.packs ? PackBankFiles(newPaths, folderPath).ioErrors
-                                                    : UnpackBank(packed().string(), folderPath).errors;
+                                                    : UnpackBank(packed().string(), folderPath).messages;
     fs::permissions(folder(), fs::perms::owner_all);
     EXPECT_EQ(errors, std::vector<std::string>{c.error});
     EXPECT_EQ(Snapshot(folder()), before);
@@ -192,19 +193,19 @@ TEST_F(FileSystemCases, AFullFileSystemKeepsTheOldBankAndLeavesNoSources) {
   if (!tmpfs.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
   const std::string folderPath = folder().string();
 
-  ASSERT_EQ(PackBankFiles(oldPaths, folderPath).exitCode, ExitPacked);
+  ASSERT_EQ(PackBankFiles(oldPaths, folderPath).status, RunStatus::Done);
   const PackRun pack = PackBankFiles(SourcePathsIn(BANK_SOURCE_DIR), folderPath);
-  EXPECT_EQ(pack.exitCode, ExitUsageOrIoError);
+  EXPECT_EQ(pack.status, RunStatus::CannotReadOrWrite);
   EXPECT_EQ(pack.ioErrors,
             std::vector<std::string>{"cannot write " + folderPath + "/DODUVID.hfe: No space left on device"});
   EXPECT_EQ(Snapshot(folder()), BankHeld(oldBank));
 
   const std::string sources = folderPath + "/sources";
-  const UnpackRun unpack = UnpackBank(BANK_DATA_DIR, sources);
-  EXPECT_EQ(unpack.exitCode, ExitUsageOrIoError);
-  ASSERT_EQ(unpack.errors.size(), 1u);
-  EXPECT_TRUE(unpack.errors[0].starts_with("bankpack: cannot write " + sources + "/")) << unpack.errors[0];
-  EXPECT_TRUE(unpack.errors[0].ends_with(".txt: No space left on device")) << unpack.errors[0];
+  const RunResult unpack = UnpackBank(BANK_DATA_DIR, sources);
+  EXPECT_EQ(unpack.status, RunStatus::CannotReadOrWrite);
+  ASSERT_EQ(unpack.messages.size(), 1u);
+  EXPECT_TRUE(unpack.messages[0].starts_with("bankpack: cannot write " + sources + "/")) << unpack.messages[0];
+  EXPECT_TRUE(unpack.messages[0].ends_with(".txt: No space left on device")) << unpack.messages[0];
   EXPECT_EQ(Snapshot(sources), (FolderSnapshot{{FolderLockName, ""}}));
 }
 
@@ -227,7 +228,7 @@ pid_t StartBankpack(const std::string& folder, const std::array<std::string, Lev
   return child;
 }
 
-int ExitCodeOf(pid_t child) {
+int ExitCodeOfChild(pid_t child) {
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
@@ -241,19 +242,19 @@ TEST_F(FileSystemCases, TwoPackersAtOnceLeaveOneWholeBankAndSayWhich) {
     SCOPED_TRACE("run " + std::to_string(run));
     const pid_t first = StartBankpack(folderPath, oldPaths, scratch / "first.txt");
     const pid_t second = StartBankpack(folderPath, newPaths, scratch / "second.txt");
-    const int firstExit = ExitCodeOf(first), secondExit = ExitCodeOf(second);
+    const int firstExit = ExitCodeOfChild(first), secondExit = ExitCodeOfChild(second);
 
     for (const auto& [exitCode, errors] :
          {std::pair{firstExit, scratch / "first.txt"}, std::pair{secondExit, scratch / "second.txt"}}) {
-      if (exitCode == ExitPacked) continue;
+      if (exitCode == ExitDone) continue;
       EXPECT_EQ(exitCode, ExitUsageOrIoError);
       EXPECT_EQ(ReadFile(errors), busy);
     }
-    ASSERT_TRUE(firstExit == ExitPacked || secondExit == ExitPacked);
+    ASSERT_TRUE(firstExit == ExitDone || secondExit == ExitDone);
     const FolderSnapshot left = Snapshot(folder());
-    if (firstExit != ExitPacked) {
+    if (firstExit != ExitDone) {
       ASSERT_EQ(left, newHeld);
-    } else if (secondExit != ExitPacked) {
+    } else if (secondExit != ExitDone) {
       ASSERT_EQ(left, oldHeld);
     } else {
       ASSERT_TRUE(left == oldHeld || left == newHeld) << ::testing::PrintToString(left);

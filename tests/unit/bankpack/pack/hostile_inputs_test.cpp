@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bank/bank_format.h"
+#include "bankpack/command_line/exit_codes.h"
 #include "bankpack/pack/bank_packer.h"
 #include "bankpack/unpack/unpack.h"
 #include "packer_test_support.h"
@@ -43,7 +44,7 @@ TEST(HostileInputsTest, ASixteenMegabyteSourceOfFaultsIsCheckedInBoundedMemory) 
 
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), ExitSourceFaults);
+  EXPECT_EQ(WEXITSTATUS(status), ExitFaults);
   rusage children{};
   ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
   EXPECT_LT(children.ru_maxrss, 256 * 1024) << "kilobytes at most";

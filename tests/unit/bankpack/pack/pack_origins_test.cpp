@@ -39,7 +39,7 @@ TEST_F(PackOriginsTest, SaysWhichFilesComeFromWhichPack) {
 
 TEST_F(PackOriginsTest, UnpackingAMixedFolderIsRefusedNamingTheFileAndThePacks) {
   const PackedBankTexts bank = ReadPackedBank(MixedFolder(4));
-  EXPECT_EQ(bank.exitCode, ExitSourceFaults);
+  EXPECT_EQ(bank.status, RunStatus::Faults);
   ASSERT_EQ(bank.faults.size(), 2u);
   EXPECT_NE(bank.faults[0].find("DODUVID.hfh:"), std::string::npos) << bank.faults[0];
   EXPECT_NE(bank.faults[0].find("packed with another decodesq"), std::string::npos) << bank.faults[0];

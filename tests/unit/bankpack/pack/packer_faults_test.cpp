@@ -148,7 +148,7 @@ TEST(PackerFaults, EveryFaultOfEverySourceIsReportedAtOnceAndNothingIsWritten) {
   EXPECT_TRUE(reported[2].starts_with(dir + "eas.txt:3: a | line cannot continue")) << reported[2];
   EXPECT_TRUE(reported[3].starts_with(dir + "med.txt:2: the correct answer packs to")) << reported[3];
   EXPECT_TRUE(reported[4].starts_with(dir + "har.txt:1: the question lacks its second wrong answer")) << reported[4];
-  EXPECT_EQ(run.exitCode, ExitSourceFaults);
+  EXPECT_EQ(run.status, RunStatus::Faults);
   EXPECT_FALSE(std::filesystem::exists(directory / "out"));
 }
 

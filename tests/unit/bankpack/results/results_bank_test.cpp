@@ -18,12 +18,12 @@ TEST(ResultsBankTest, SourcesAndTheirPackedFilesGiveOneDigestAndTheQuestionsInFi
   const std::array<SourceFile, LevelCount> sources = packer_test::Sources(
       {"# two questions\n\n" + QuestionSource("t1") + "\n" + QuestionSource("t2"), "", "", QuestionSource("h1")});
   const std::array<std::string, LevelCount> paths = packer_test::WriteSources(sourceDir, sources);
-  ASSERT_EQ(PackBankFiles(paths, packedDir.Path().string()).exitCode, ExitPacked);
+  ASSERT_EQ(PackBankFiles(paths, packedDir.Path().string()).status, RunStatus::Done);
 
   const ResultsBankRead fromSources = ReadResultsBank(sourceDir.Path().string());
   const ResultsBankRead fromPacked = ReadResultsBank(packedDir.Path().string());
-  ASSERT_EQ(fromSources.exitCode, ExitPacked) << fromSources.errors.front();
-  ASSERT_EQ(fromPacked.exitCode, ExitPacked) << fromPacked.errors.front();
+  ASSERT_EQ(fromSources.status, RunStatus::Done) << fromSources.errors.front();
+  ASSERT_EQ(fromPacked.status, RunStatus::Done) << fromPacked.errors.front();
 
   // The digest the drill writes in the bank column: the five files packed, in order.
   std::array<std::string, BankFileCount> files;
@@ -53,25 +53,25 @@ TEST(ResultsBankTest, AFolderWithoutABankOrWithAFaultyOneIsRefused) {
   packer_test::WriteSources(faulty, packer_test::Sources({"", "Q: lacks the rest\n", "", ""}));
   const struct {
     std::string folder;
-    int exitCode;
+    RunStatus status;
     std::string error;
   } cases[] = {
-      {empty.Path().string(), ExitUsageOrIoError,
+      {empty.Path().string(), RunStatus::CannotReadOrWrite,
        "bankpack: the folder " + empty.Path().string() +
            " holds no source (.txt, .gift, .xml or .csv) named for level 1 (tri), and no packed bank (no \"decodesq\")"},
-      {faulty.Path().string(), ExitSourceFaults,
+      {faulty.Path().string(), RunStatus::Faults,
        "bankpack: the sources in " + faulty.Path().string() + " have 1 fault; bankpack --check " +
            faulty.Path().string() + " names them"},
   };
   for (const auto& c : cases) {
     const ResultsBankRead read = ReadResultsBank(c.folder);
-    EXPECT_EQ(read.exitCode, c.exitCode);
+    EXPECT_EQ(read.status, c.status);
     EXPECT_EQ(read.errors, std::vector<std::string>{c.error});
   }
   // A packed bank that breaks its format says how, as unpacking it would.
   empty.Write("decodesq", "nonsense\r\n");
   const ResultsBankRead broken = ReadResultsBank(empty.Path().string());
-  EXPECT_EQ(broken.exitCode, ExitSourceFaults);
+  EXPECT_EQ(broken.status, RunStatus::Faults);
   ASSERT_FALSE(broken.errors.empty());
   EXPECT_NE(broken.errors.front().find("decodesq"), std::string::npos) << broken.errors.front();
 }

@@ -25,7 +25,7 @@ class ResultsReportTest : public ::testing::Test {
     paths = packer_test::WriteSources(
         sources, packer_test::Sources({packer_test::QuestionSource("t1") + longText, "", "", ""}));
     ResultsBankRead read = ReadResultsBank(sources.Path().string());
-    ASSERT_EQ(read.exitCode, ExitPacked);
+    ASSERT_EQ(read.status, RunStatus::Done);
     bank = read.bank;
   }
 

@@ -83,11 +83,11 @@ TEST(Unpack, BanksOurPackerWroteComeBackByteForByte) {
   for (const char* packed : {BANK_DATA_DIR, FIXTURE_DATA_DIR}) {
     SCOPED_TRACE(packed);
     TempDirectory scratch;
-    const UnpackRun unpacked = UnpackBank(packed, (scratch / "src").string());
-    ASSERT_EQ(unpacked.exitCode, 0) << ::testing::PrintToString(unpacked.errors);
-    EXPECT_TRUE(unpacked.warnings.empty()) << ::testing::PrintToString(unpacked.warnings);
+    const RunResult unpacked = UnpackBank(packed, (scratch / "src").string());
+    ASSERT_EQ(unpacked.status, RunStatus::Done) << ::testing::PrintToString(unpacked.messages);
+    EXPECT_TRUE(unpacked.messages.empty()) << ::testing::PrintToString(unpacked.messages);
     const PackRun repacked = PackBankFiles(SourcePaths(scratch / "src"), (scratch / "bank").string());
-    ASSERT_EQ(repacked.exitCode, ExitPacked);
+    ASSERT_EQ(repacked.status, RunStatus::Done);
     for (const char* name : BankFileNames) {
       EXPECT_EQ(ReadFile(scratch / "bank" / name), ReadFile(std::filesystem::path(packed) / name)) << name;
     }
@@ -101,12 +101,12 @@ TEST(Unpack, AnotherWritersBankPacksToTheSameQuestions) {
   TempDirectory scratch;
   WriteForeignBank(scratch / "foreign", bank);
 
-  const UnpackRun unpacked = UnpackBank((scratch / "foreign").string(), (scratch / "src").string());
-  ASSERT_EQ(unpacked.exitCode, 0) << ::testing::PrintToString(unpacked.errors);
-  EXPECT_TRUE(unpacked.warnings.empty()) << ::testing::PrintToString(unpacked.warnings);
-  EXPECT_EQ(unpacked.questionCount, (std::array<int, LevelCount + 1>{0, 2, 1, 1, 1}));
+  const RunResult unpacked = UnpackBank((scratch / "foreign").string(), (scratch / "src").string());
+  ASSERT_EQ(unpacked.status, RunStatus::Done) << ::testing::PrintToString(unpacked.messages);
+  EXPECT_TRUE(unpacked.messages.empty()) << ::testing::PrintToString(unpacked.messages);
+  EXPECT_EQ(unpacked.summary, "unpacked 2 + 1 + 1 + 1 questions into " + (scratch / "src").string());
   EXPECT_NE(ReadFile(scratch / "src" / "tri.txt").find("Q: Which gate?\n|    A B | Y\n|\n|  odd\n"), std::string::npos);
-  ASSERT_EQ(PackBankFiles(SourcePaths(scratch / "src"), (scratch / "ours").string()).exitCode, ExitPacked);
+  ASSERT_EQ(PackBankFiles(SourcePaths(scratch / "src"), (scratch / "ours").string()).status, RunStatus::Done);
   const PackedBankTexts ours = ReadPackedBank((scratch / "ours").string());
   ASSERT_TRUE(ours.faults.empty()) << ::testing::PrintToString(ours.faults);
   EXPECT_EQ(ours.levels, bank);
@@ -124,12 +124,12 @@ TEST(Unpack, ATextThePackersCodeCannotFitIsNamed) {
   bank[3][0][CorrectAnswer] = rare;
   TempDirectory scratch;
   WriteForeignBank(scratch / "foreign", bank);
-  const UnpackRun unpacked = UnpackBank((scratch / "foreign").string(), (scratch / "src").string());
-  ASSERT_EQ(unpacked.exitCode, 0) << ::testing::PrintToString(unpacked.errors);
+  const RunResult unpacked = UnpackBank((scratch / "foreign").string(), (scratch / "src").string());
+  ASSERT_EQ(unpacked.status, RunStatus::Done) << ::testing::PrintToString(unpacked.messages);
   const std::string expected = "warning: does not pack as written: " + (scratch / "src").string() +
                                "/har.txt:4: the correct answer packs to";
-  ASSERT_EQ(unpacked.warnings.size(), 1U) << ::testing::PrintToString(unpacked.warnings);
-  EXPECT_TRUE(unpacked.warnings[0].starts_with(expected)) << unpacked.warnings[0];
+  ASSERT_EQ(unpacked.messages.size(), 1U) << ::testing::PrintToString(unpacked.messages);
+  EXPECT_TRUE(unpacked.messages[0].starts_with(expected)) << unpacked.messages[0];
 }
 
 TEST(Unpack, TextsASourceCannotHoldAreNamedByLevelAndQuestion) {
@@ -139,8 +139,8 @@ TEST(Unpack, TextsASourceCannotHoldAreNamedByLevelAndQuestion) {
   bank[3][1][Hint] = "Look@0123456789012345678 closer.";
   TempDirectory scratch;
   WriteForeignBank(scratch / "foreign", bank);
-  const UnpackRun unpacked = UnpackBank((scratch / "foreign").string(), (scratch / "src").string());
-  ASSERT_EQ(unpacked.exitCode, 0) << ::testing::PrintToString(unpacked.errors);
+  const RunResult unpacked = UnpackBank((scratch / "foreign").string(), (scratch / "src").string());
+  ASSERT_EQ(unpacked.status, RunStatus::Done) << ::testing::PrintToString(unpacked.messages);
 
   const std::string src = (scratch / "src").string() + "/";
   const std::string hfh = (scratch / "foreign").string() + "/DODUVID.hfh";
@@ -149,9 +149,9 @@ TEST(Unpack, TextsASourceCannotHoldAreNamedByLevelAndQuestion) {
       src + "eas.txt:4: warning: level 2 question 1: the correct answer cannot be written exactly (column 4: a capital Z",
       src + "med.txt:3: warning: level 3 question 1: the question cannot be written exactly (its line breaks",
   };
-  ASSERT_EQ(unpacked.warnings.size(), expected.size()) << ::testing::PrintToString(unpacked.warnings);
+  ASSERT_EQ(unpacked.messages.size(), expected.size()) << ::testing::PrintToString(unpacked.messages);
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_TRUE(unpacked.warnings[i].starts_with(expected[i])) << unpacked.warnings[i];
+    EXPECT_TRUE(unpacked.messages[i].starts_with(expected[i])) << unpacked.messages[i];
   }
   EXPECT_NE(ReadFile(scratch / "src" / "eas.txt").find("\nA: Zener\n"), std::string::npos);
   EXPECT_NE(ReadFile(scratch / "src" / "har.txt").find("\nH: Look closer.\n"), std::string::npos);
@@ -163,15 +163,15 @@ TEST(Unpack, ABankThatBreaksTheFormatsOrSourcesInTheWayWriteNothing) {
     const char* name;
     std::string file;   // written over the bank's file of that name; empty to remove it
     std::string bytes;
-    int exitCode;
+    RunStatus status;
     const char* reason;
   } cases[] = {
-      {"missing decode table", DecodeTableFileName, "", ExitUsageOrIoError, "bankpack: cannot read"},
-      {"no end group", "DODUVID.hfm", ForeignLine("q") + "\r\n" + ForeignLine("a") + "\r\n", ExitSourceFaults,
+      {"missing decode table", DecodeTableFileName, "", RunStatus::CannotReadOrWrite, "bankpack: cannot read"},
+      {"no end group", "DODUVID.hfm", ForeignLine("q") + "\r\n" + ForeignLine("a") + "\r\n", RunStatus::Faults,
        "DODUVID.hfm:3: ends in group 1 before its end group"},
       {"a code that leaves the table", "DODUVID.hfe", std::string(5, '\xFF') + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n/*\r\n",
-       ExitSourceFaults, "DODUVID.hfe:1: level 2 question 1: the question does not decode"},
-      {"sources already there", "", "", ExitUsageOrIoError, "bankpack: will not write over"},
+       RunStatus::Faults, "DODUVID.hfe:1: level 2 question 1: the question does not decode"},
+      {"sources already there", "", "", RunStatus::CannotReadOrWrite, "bankpack: will not write over"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -186,10 +186,10 @@ TEST(Unpack, ABankThatBreaksTheFormatsOrSourcesInTheWayWriteNothing) {
       std::ofstream(scratch / "bank" / c.file, std::ios::binary) << c.bytes;
     }
 
-    const UnpackRun unpacked = UnpackBank((scratch / "bank").string(), (scratch / "src").string());
-    EXPECT_EQ(unpacked.exitCode, c.exitCode);
-    ASSERT_FALSE(unpacked.errors.empty());
-    EXPECT_NE(unpacked.errors.front().find(c.reason), std::string::npos) << unpacked.errors.front();
+    const RunResult unpacked = UnpackBank((scratch / "bank").string(), (scratch / "src").string());
+    EXPECT_EQ(unpacked.status, c.status);
+    ASSERT_FALSE(unpacked.messages.empty());
+    EXPECT_NE(unpacked.messages.front().find(c.reason), std::string::npos) << unpacked.messages.front();
     for (const std::string& path : SourcePaths(scratch / "src")) {
       EXPECT_EQ(std::filesystem::exists(path), c.file.empty() && path.ends_with("har.txt")) << path;
     }
