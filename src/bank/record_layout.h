@@ -1,7 +1,6 @@
 // The results record's layout, which the drill writes and the teacher's
 // tool reads back (RESULTS.md tells it): the columns every row has, the
-// header row of their names, the names of the answer taken, and the
-// quoting of a field.
+// header row of their names, and the names of the answer taken.
 #pragma once
 
 #include <array>
@@ -18,7 +17,3 @@ inline constexpr std::array<std::string_view, 4> ChosenAnswerNames = {"right", "
 
 // The first row of every record: the column names, joined by commas.
 std::string RecordHeader();
-
-// A field as CSV writes it: quoted, with quotes doubled, when it holds a
-// comma, a quote or a line end.
-std::string CsvField(std::string_view text);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "bank/csv.h"
 #include "bank/line_digest.h"
 #include "bank/question_bank.h"
 #include "console/platform.h"

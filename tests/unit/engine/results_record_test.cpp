@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/csv.h"
 #include "drill_test_bank.h"
 #include "engine/judge.h"
 #include "engine/selection.h"
