@@ -2,6 +2,6 @@
 
 std::string RecordHeader() {
   std::string header;
-  for (std::string_view column : RecordColumns) header += (header.empty() ? "" : ",") + std::string(column);
+  for (const RecordColumnLayout& column : RecordColumns) header += (header.empty() ? "" : ",") + std::string(column.name);
   return header;
 }
