@@ -237,6 +237,18 @@ std::optional<std::string> ReadColumn(const RecordColumnLayout& column, const Fi
   return Keep(column.place, *value, fields, row);
 }
 
+// The columns of every row first: the row column among them tells what the others hold.
+constexpr std::array<const RecordColumnLayout*, RecordColumns.size()> ReadingOrder = [] {
+  std::array<const RecordColumnLayout*, RecordColumns.size()> order{};
+  std::size_t next = 0;
+  for (const bool everyRow : {true, false}) {
+    for (const RecordColumnLayout& column : RecordColumns) {
+      if ((column.heldBy == RecordRows::Every) == everyRow) order[next++] = &column;
+    }
+  }
+  return order;
+}();
+
 }  // namespace
 
 const char* ChosenName(Chosen chosen) {
@@ -251,13 +263,9 @@ ResultsRowRead ReadResultsRow(const Fields& fields) {
                  std::to_string(ResultsColumnCount) + " of the header";
     return read;
   }
-  // The columns of every row first: the row column among them tells what the others hold.
-  for (const bool everyRow : {true, false}) {
-    for (const RecordColumnLayout& column : RecordColumns) {
-      if ((column.heldBy == RecordRows::Every) != everyRow) continue;
-      read.fault = ReadColumn(column, fields, read.row);
-      if (read.fault) return read;
-    }
+  for (const RecordColumnLayout* column : ReadingOrder) {
+    read.fault = ReadColumn(*column, fields, read.row);
+    if (read.fault) break;
   }
   return read;
 }
