@@ -2,7 +2,7 @@
 # The folders are layers: console, then bank and settings, then engine, then
 # formats, then shell on top. A file includes headers of its own folder and
 # of the layers below it only. The packer uses the console and the bank, and
-# its rooms are layers of their own: the question model, CSV, the native
+# its rooms are layers of their own: the question model, the native
 # sources, imports, packing, then unpack, export, the report and the results,
 # with the command line on top.
 # And no two modules (a header and its source file) include each other, not
@@ -20,8 +20,7 @@ reachable() {
     formats) echo "console bank settings engine formats" ;;
     shell) echo "console bank settings engine formats shell" ;;
     bankpack/model) echo "console bank bankpack/model" ;;
-    bankpack/csv) echo "console bank bankpack/csv" ;;
-    bankpack/sources) echo "console bank bankpack/model bankpack/csv bankpack/sources" ;;
+    bankpack/sources) echo "console bank bankpack/model bankpack/sources" ;;
     bankpack/imports) echo "$(reachable bankpack/sources) bankpack/imports" ;;
     bankpack/pack) echo "$(reachable bankpack/imports) bankpack/pack" ;;
     bankpack/unpack) echo "$(reachable bankpack/pack) bankpack/unpack" ;;

@@ -1,10 +1,11 @@
 #include "engine/results_record.h"
 
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
+#include "bank/csv.h"
 #include "bank/line_digest.h"
 #include "bank/question_bank.h"
 #include "console/platform.h"
@@ -29,17 +30,16 @@ std::string ChosenName(int storedAnswer) {
 
 const char* YesNo(bool yes) { return yes ? "yes" : "no"; }
 
-// One row: the run's own columns, then the row's.
-// The columns after the run's own five (time, student, run, bank, row).
-using RowColumns = std::array<std::string, RecordColumns.size() - 5>;
+// A row's fields, by column: those of its kind filled in, the others empty.
+using RowFields = std::vector<std::string>;
 
-void AppendRow(std::string_view kind, const RowColumns& columns) {
-  std::string row = CsvField(IsoLocalTime(CurrentPlatform().WallClockSeconds())) + "," +
-                    CsvField(ResultsRecord.student) + "," + ResultsRecord.runId + "," + ResultsRecord.bank + "," +
-                    std::string(kind);
-  for (const std::string& column : columns) row += "," + column;
-  row += "\r\n";
-  const int error = CurrentPlatform().AppendToFile(ResultsRecord.path, row);
+// Appends the row, the run's own columns filled in.
+void AppendRow(RowFields fields) {
+  fields[RecordColumn::Time] = IsoLocalTime(CurrentPlatform().WallClockSeconds());
+  fields[RecordColumn::Student] = ResultsRecord.student;
+  fields[RecordColumn::Run] = ResultsRecord.runId;
+  fields[RecordColumn::Bank] = ResultsRecord.bank;
+  const int error = CurrentPlatform().AppendToFile(ResultsRecord.path, CsvLine(fields));
   if (error == 0) return;
   // The student's run goes on; the loss is told when the terminal is given back.
   if (ResultsRecord.rowsLost++ == 0) ResultsRecord.firstError = error;
@@ -68,15 +68,27 @@ void RecordAnswer(int level, int number, int storedAnswer, bool correct, int lev
   if (!Recording()) return;
   const double seconds =
       static_cast<double>(CurrentPlatform().MonotonicMillis() - ResultsRecord.questionShownAt) / 1000.0;
-  AppendRow("answer", {std::to_string(level), std::to_string(number), ResultsRecord.format,
-                       ChosenName(storedAnswer), YesNo(correct),
-                       YesNo(ResultsRecord.hintSeen), Tenths(seconds), std::to_string(levelAfter), "", ""});
+  RowFields fields(RecordColumns.size());
+  fields[RecordColumn::Row] = AnswerRowKind;
+  fields[RecordColumn::Level] = std::to_string(level);
+  fields[RecordColumn::Question] = std::to_string(number);
+  fields[RecordColumn::Format] = ResultsRecord.format;
+  fields[RecordColumn::Chosen] = ChosenName(storedAnswer);
+  fields[RecordColumn::Correct] = YesNo(correct);
+  fields[RecordColumn::Hint] = YesNo(ResultsRecord.hintSeen);
+  fields[RecordColumn::Seconds] = Tenths(seconds);
+  fields[RecordColumn::LevelAfter] = std::to_string(levelAfter);
+  AppendRow(fields);
 }
 
 void RecordRunEnd() {
   if (!Recording()) return;
-  AppendRow("end", {"", "", "", "", "", "", "", std::to_string(DrillState.currentLevel),
-                    Tenths(100.0 * DrillState.overallScore), YesNo(DrillState.allHardestDone)});
+  RowFields fields(RecordColumns.size());
+  fields[RecordColumn::Row] = EndRowKind;
+  fields[RecordColumn::LevelAfter] = std::to_string(DrillState.currentLevel);
+  fields[RecordColumn::Average] = Tenths(100.0 * DrillState.overallScore);
+  fields[RecordColumn::Completed] = YesNo(DrillState.allHardestDone);
+  AppendRow(fields);
 }
 
 std::optional<std::string> RecordFailure() {

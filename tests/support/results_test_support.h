@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/csv.h"
 #include "bankpack/results/record_row.h"
 
 namespace results_test {
@@ -25,17 +26,52 @@ struct Answer {
   std::string bank = Bank;
 };
 
-inline std::string AnswerRow(const Answer& a) {
-  return "2026-12-20T09:41:07+01:00," + a.student + "," + a.run + "," + a.bank + ",answer," +
-         std::to_string(a.level) + "," + std::to_string(a.question) + ",choice," + a.chosen + "," +
-         (a.chosen == "right" ? "yes" : "no") + "," + (a.hint ? "yes" : "no") + "," + a.seconds + "," +
-         std::to_string(a.levelAfter) + ",,";
+// A row's fields by column, as the drill fills them in.
+using Fields = std::vector<std::string>;
+
+inline Fields AnswerFields(const Answer& a) {
+  Fields fields(RecordColumns.size());
+  fields[RecordColumn::Time] = "2026-12-20T09:41:07+01:00";
+  fields[RecordColumn::Student] = a.student;
+  fields[RecordColumn::Run] = a.run;
+  fields[RecordColumn::Bank] = a.bank;
+  fields[RecordColumn::Row] = AnswerRowKind;
+  fields[RecordColumn::Level] = std::to_string(a.level);
+  fields[RecordColumn::Question] = std::to_string(a.question);
+  fields[RecordColumn::Format] = "choice";
+  fields[RecordColumn::Chosen] = a.chosen;
+  fields[RecordColumn::Correct] = a.chosen == "right" ? "yes" : "no";
+  fields[RecordColumn::Hint] = a.hint ? "yes" : "no";
+  fields[RecordColumn::Seconds] = a.seconds;
+  fields[RecordColumn::LevelAfter] = std::to_string(a.levelAfter);
+  return fields;
 }
+
+inline Fields EndFields(const std::string& student, int levelAfter, bool completed, const std::string& run = Run,
+                        const std::string& bank = Bank) {
+  Fields fields(RecordColumns.size());
+  fields[RecordColumn::Time] = "2026-12-20T09:45:00+01:00";
+  fields[RecordColumn::Student] = student;
+  fields[RecordColumn::Run] = run;
+  fields[RecordColumn::Bank] = bank;
+  fields[RecordColumn::Row] = EndRowKind;
+  fields[RecordColumn::LevelAfter] = std::to_string(levelAfter);
+  fields[RecordColumn::Average] = "50.0";
+  fields[RecordColumn::Completed] = completed ? "yes" : "no";
+  return fields;
+}
+
+// The fields as one row of CSV, without its line end.
+inline std::string Row(const Fields& fields) {
+  const std::string line = CsvLine(fields);
+  return line.substr(0, line.size() - 2);
+}
+
+inline std::string AnswerRow(const Answer& a) { return Row(AnswerFields(a)); }
 
 inline std::string EndRow(const std::string& student, int levelAfter, bool completed, const std::string& run = Run,
                           const std::string& bank = Bank) {
-  return "2026-12-20T09:45:00+01:00," + student + "," + run + "," + bank + ",end,,,,,,,," +
-         std::to_string(levelAfter) + ",50.0," + (completed ? "yes" : "no");
+  return Row(EndFields(student, levelAfter, completed, run, bank));
 }
 
 // The header and the rows, each ended by CR LF.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/csv.h"
 #include "drill_test_bank.h"
 #include "engine/judge.h"
 #include "engine/selection.h"
@@ -21,35 +22,17 @@ namespace {
 
 constexpr const char* RecordPath = "record.csv";
 
-// The fields of each CR LF ended row, quotes undone.
+// The fields of each row, each row ended by CR LF.
 std::vector<std::vector<std::string>> Rows(const std::string& file) {
+  EXPECT_TRUE(file.empty() || file.ends_with("\r\n")) << "the last row is not ended";
   std::vector<std::vector<std::string>> rows;
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < file.size(); ++i) {
-    const char c = file[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < file.size() && file[i + 1] == '"') {
-        fields.back() += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        fields.back() += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields.emplace_back();
-    } else if (c == '\r' && i + 1 < file.size() && file[i + 1] == '\n') {
-      rows.push_back(fields);
-      fields.assign(1, "");
-      ++i;
-    } else {
-      fields.back() += c;
-    }
-  }
-  EXPECT_EQ(fields, std::vector<std::string>(1)) << "the last row is not ended";
+  const CsvReader::RowSink take = [&](const CsvRow& row) {
+    EXPECT_FALSE(row.fault) << row.fault->text;
+    rows.emplace_back(row.fields.begin(), row.fields.end());
+  };
+  CsvReader reader({}, file.size());
+  reader.Feed(file, take);
+  reader.End(take);
   return rows;
 }
 
@@ -86,21 +69,23 @@ TEST_F(ResultsRecordTest, EachAnswerAndTheRunsEndGiveOneRowEach) {
   ASSERT_EQ(rows.size(), 4u);
   for (const auto& row : rows) {
     ASSERT_EQ(row.size(), RecordColumns.size());
-    EXPECT_EQ(row[1], "Ada, \"the\" student");
-    EXPECT_EQ(row[2], "0123456789abcdef");
-    EXPECT_EQ(row[3], DigestText(LoadedBankDigest));
+    EXPECT_EQ(row[RecordColumn::Student], "Ada, \"the\" student");
+    EXPECT_EQ(row[RecordColumn::Run], "0123456789abcdef");
+    EXPECT_EQ(row[RecordColumn::Bank], DigestText(LoadedBankDigest));
   }
-  EXPECT_EQ(rows[0][0], "2027-01-01T00:00:06+00:00");
-  const std::vector<std::string> first(rows[0].begin() + 4, rows[0].end());
-  EXPECT_EQ(first, (std::vector<std::string>{"answer", "1", rows[0][6], "choice", "right", "yes", "yes", "6.2", "2", "", ""}));
-  const std::vector<std::string> second(rows[1].begin() + 4, rows[1].end());
-  EXPECT_EQ(second, (std::vector<std::string>{"answer", "2", rows[1][6], "bomber", "wrong1", "no", "no", "18.0", "1", "", ""}));
-  EXPECT_EQ(rows[2][8], "none");
-  EXPECT_EQ(rows[2][9], "no");
-  EXPECT_EQ(rows[2][11], "0.9");  // 950 ms, to a tenth
-  const std::vector<std::string> end(rows[3].begin() + 4, rows[3].end());
+  EXPECT_EQ(rows[0][RecordColumn::Time], "2027-01-01T00:00:06+00:00");
+  const std::vector<std::string> first(rows[0].begin() + RecordColumn::Row, rows[0].end());
+  EXPECT_EQ(first, (std::vector<std::string>{"answer", "1", rows[0][RecordColumn::Question], "choice", "right", "yes",
+                                             "yes", "6.2", "2", "", ""}));
+  const std::vector<std::string> second(rows[1].begin() + RecordColumn::Row, rows[1].end());
+  EXPECT_EQ(second, (std::vector<std::string>{"answer", "2", rows[1][RecordColumn::Question], "bomber", "wrong1", "no",
+                                              "no", "18.0", "1", "", ""}));
+  EXPECT_EQ(rows[2][RecordColumn::Chosen], "none");
+  EXPECT_EQ(rows[2][RecordColumn::Correct], "no");
+  EXPECT_EQ(rows[2][RecordColumn::Seconds], "0.9");  // 950 ms, to a tenth
+  const std::vector<std::string> end(rows[3].begin() + RecordColumn::Row, rows[3].end());
   EXPECT_EQ(end, (std::vector<std::string>{"end", "", "", "", "", "", "", "", "1", "33.3", "no"}));
-  EXPECT_GE(std::stoi(rows[0][6]), 1);
+  EXPECT_GE(std::stoi(rows[0][RecordColumn::Question]), 1);
 }
 
 TEST_F(ResultsRecordTest, WithoutARecordFileNothingIsWrittenAndNothingIsLost) {
@@ -161,8 +146,8 @@ TEST(SharedRecordTest, TwentyDrillsAppendingAtOnceKeepEveryRowWhole) {
   std::map<std::string, int> byStudent;
   for (const auto& row : rows) {
     ASSERT_EQ(row.size(), RecordColumns.size());
-    EXPECT_EQ(row[2], DigestText(static_cast<std::uint64_t>(std::stoi(row[1].substr(8)))));
-    ++byStudent[row[1]];
+    EXPECT_EQ(row[RecordColumn::Run], DigestText(static_cast<std::uint64_t>(std::stoi(row[RecordColumn::Student].substr(8)))));
+    ++byStudent[row[RecordColumn::Student]];
   }
   EXPECT_EQ(byStudent.size(), static_cast<std::size_t>(Drills));
   for (const auto& [student, count] : byStudent) EXPECT_EQ(count, Answers) << student;

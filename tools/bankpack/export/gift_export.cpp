@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "bankpack/export/escapes.h"
 #include "bankpack/export/export_names.h"
 #include "bankpack/model/readable_text.h"
 
@@ -9,23 +10,15 @@ namespace {
 
 // Backslash before what GIFT reads as markup; each line break as \n, so a
 // question stays on its lines and keeps its indentation.
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    if (c == '\n') {
-      escaped += "\\n";
-    } else {
-      if (std::string_view("\\~=#{}:").find(c) != std::string_view::npos) escaped += '\\';
-      escaped += c;
-    }
-  }
-  return escaped;
+std::string GiftEscaped(std::string_view text) {
+  return Escaped(text, {{'\n', "\\n"}, {'\\', "\\\\"}, {'~', "\\~"}, {'=', "\\="}, {'#', "\\#"},
+                        {'{', "\\{"}, {'}', "\\}"}, {':', "\\:"}});
 }
 
 // An answer or hint starting with [ would read as its format; one
 // starting with % as its credit.
 std::string AnswerText(const std::string& text, bool wrong) {
-  std::string written = text.starts_with('[') ? "[plain]" + Escaped(text) : Escaped(text);
+  std::string written = text.starts_with('[') ? "[plain]" + GiftEscaped(text) : GiftEscaped(text);
   return wrong && written.starts_with('%') ? "%0%" + written : written;
 }
 
@@ -38,8 +31,8 @@ std::string GiftText(const BankTexts& bank) {
     gift += "\n$CATEGORY: " + ExportCategory(level) + "\n";
     for (std::size_t n = 0; n < bank[level - 1].size(); ++n) {
       const QuestionTexts& texts = bank[level - 1][n];
-      gift += "\n::" + Escaped(ExportQuestionName(level, n)) + "::[plain]" +
-              Escaped(LaidOutTextAsUtf8(texts[QuestionText])) + "{\n";
+      gift += "\n::" + GiftEscaped(ExportQuestionName(level, n)) + "::[plain]" +
+              GiftEscaped(LaidOutTextAsUtf8(texts[QuestionText])) + "{\n";
       gift += "=" + AnswerText(BankTextAsUtf8(texts[CorrectAnswer]), false) + "\n";
       gift += "~" + AnswerText(BankTextAsUtf8(texts[FirstWrongAnswer]), true) + "\n";
       gift += "~" + AnswerText(BankTextAsUtf8(texts[SecondWrongAnswer]), true) + "\n";

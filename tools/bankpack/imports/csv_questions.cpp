@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bank/csv.h"
 #include "bankpack/imports/imported_question.h"
 #include "bankpack/sources/text_encoding.h"
 #include "console/utf8.h"
@@ -17,89 +18,10 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 const ImportWords CsvWords = {"the level cell", "its level cell is empty", "a hint in its hint cell"};
 
-struct CsvField {
-  std::string text;
+// A cell of a row: its text, and the line it starts on (0 for a cell the row lacks).
+struct Cell {
+  std::string_view text;
   int line = 0;
-};
-
-struct CsvRecord {
-  int line = 0;
-  std::vector<CsvField> fields;
-};
-
-// The records of the text, each field with the line it starts on; a field
-// in quotes runs to its closing quote, over separators and line ends.
-class CsvSplitter {
- public:
-  CsvSplitter(std::string_view text, char separator) : text_(text), separator_(separator) {}
-
-  // The next record, or nothing at the end; `fault` is set for a text that breaks the format.
-  std::optional<CsvRecord> Next(std::optional<LineNote>& fault) {
-    if (at_ >= text_.size()) return std::nullopt;
-    CsvRecord record{line_, {}};
-    for (;;) {
-      record.fields.push_back(Field(fault));
-      if (fault || at_ >= text_.size()) return record;
-      const char end = text_[at_++];
-      if (end == '\n') {
-        ++line_;
-        return record;
-      }
-    }
-  }
-
- private:
-  CsvField Field(std::optional<LineNote>& fault) {
-    CsvField field{"", line_};
-    const std::size_t first = text_.find_first_not_of(' ', at_);
-    if (first < text_.size() && text_[first] == '"') {
-      at_ = first + 1;
-      Quoted(field, fault);
-      return field;
-    }
-    const std::size_t end = std::min(text_.find_first_of(std::string{separator_, '\n'}, at_), text_.size());
-    field.text = text_.substr(at_, end - at_);
-    if (!field.text.empty() && field.text.back() == '\r') field.text.pop_back();
-    at_ = end;
-    return field;
-  }
-
-  void Quoted(CsvField& field, std::optional<LineNote>& fault) {
-    for (;;) {
-      const std::size_t quote = text_.find('"', at_);
-      if (quote == std::string_view::npos) {
-        fault = LineNote{field.line, "a field's opening quote has no closing one"};
-        at_ = text_.size();
-        return;
-      }
-      Take(field, text_.substr(at_, quote - at_));
-      at_ = quote + 1;
-      if (at_ < text_.size() && text_[at_] == '"') {
-        field.text += '"';
-        ++at_;
-        continue;
-      }
-      const std::size_t end = std::min(text_.find_first_not_of(" \r", at_), text_.size());
-      if (end < text_.size() && text_[end] != separator_ && text_[end] != '\n') {
-        fault = LineNote{line_, "text follows a field's closing quote; a quote within a field is written twice (\"\")"};
-      }
-      at_ = end;
-      return;
-    }
-  }
-
-  // Quoted text as it reads: its line ends counted, each one line break.
-  void Take(CsvField& field, std::string_view quoted) {
-    for (const char c : quoted) {
-      if (c == '\n') ++line_;
-      if (c != '\r') field.text += c;
-    }
-  }
-
-  std::string_view text_;
-  char separator_;
-  std::size_t at_ = 0;
-  int line_ = 1;
 };
 
 // A semicolon where the header row has more of them than of commas.
@@ -109,12 +31,14 @@ char SeparatorOf(std::string_view text) {
   return count(';') > count(',') ? ';' : ',';
 }
 
-std::string Trimmed(const std::string& text) {
+std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+  return first == std::string_view::npos ? ""
+                                         : std::string(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
 }
 
-std::string Lower(std::string text) {
+std::string Lower(std::string_view view) {
+  std::string text(view);
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return Trimmed(text);
 }
@@ -127,9 +51,22 @@ struct Columns {
   std::vector<int> wrong;
 };
 
-class CsvQuestionReader {
+// The spreadsheet's words for what breaks the format.
+std::string FaultText(const CsvFault& fault) {
+  switch (fault.kind) {
+    case CsvFault::Kind::QuoteNotClosed:
+      return "a field's opening quote has no closing one";
+    case CsvFault::Kind::TextAfterClosingQuote:
+      return "text follows a field's closing quote; a quote within a field is written twice (\"\")";
+    default:
+      return fault.text;
+  }
+}
+
+// A question a row, after the header row that names the columns.
+class QuestionSheet {
  public:
-  CsvQuestionReader(const SourceFile& source, int level, const SourceOptions& options, Diagnostics& diagnostics)
+  QuestionSheet(const SourceFile& source, int level, const SourceOptions& options, Diagnostics& diagnostics)
       : file_(source, level, options, CsvWords, diagnostics), fileLevel_(level), options_(options) {}
 
   FileQuestions Read() {
@@ -142,16 +79,12 @@ class CsvQuestionReader {
     std::string_view rest = text;
     if (rest.starts_with(ByteOrderMark)) rest.remove_prefix(ByteOrderMark.size());
     if (!AllUtf8(rest)) return file_.Questions();
-    CsvSplitter splitter(rest, SeparatorOf(rest));
-    std::optional<LineNote> fault;
-    const std::optional<CsvRecord> header = splitter.Next(fault);
-    if (fault) return Stop(fault->line, fault->message);
-    if (!header) return Stop(1, std::string("the file is empty; its first row ") + ColumnsInWords);
-    if (!ReadHeader(*header)) return file_.Questions();
-    while (const std::optional<CsvRecord> record = splitter.Next(fault)) {
-      if (fault) return Stop(fault->line, fault->message);
-      ReadRow(*record);
-    }
+    // A row is never longer than the text that holds it, which is no larger than a source may be.
+    CsvReader reader({SeparatorOf(rest), true}, rest.size());
+    const CsvReader::RowSink take = [this](const CsvRow& row) { TakeRow(row); };
+    reader.Feed(rest, take);
+    reader.End(take);
+    if (reading_ == Reading::Header) Stop(1, std::string("the file is empty; its first row ") + ColumnsInWords);
     return file_.Questions();
   }
 
@@ -159,6 +92,19 @@ class CsvQuestionReader {
   FileQuestions Stop(int line, const std::string& message) {
     file_.Stop(line, message);
     return file_.Questions();
+  }
+
+  // The header, then the questions, until the first row that breaks the format.
+  void TakeRow(const CsvRow& row) {
+    if (reading_ == Reading::Done) return;
+    if (row.fault) {
+      reading_ = Reading::Done;
+      file_.Stop(row.fault->line, FaultText(*row.fault));
+    } else if (reading_ == Reading::Header) {
+      reading_ = ReadHeader(row) ? Reading::Questions : Reading::Done;
+    } else {
+      ReadRow(row);
+    }
   }
 
   // A file in another encoding is one fault, at its first line that is not UTF-8.
@@ -178,9 +124,9 @@ class CsvQuestionReader {
     return true;
   }
 
-  bool ReadHeader(const CsvRecord& header) {
+  bool ReadHeader(const CsvRow& header) {
     for (std::size_t k = 0; k < header.fields.size(); ++k) {
-      const std::string name = Lower(header.fields[k].text);
+      const std::string name = Lower(header.fields[k]);
       const int column = static_cast<int>(k);
       int* single = name == "level" ? &columns_.level
                     : name == "question" ? &columns_.question
@@ -195,7 +141,7 @@ class CsvQuestionReader {
       } else if (single) {
         *single = column;
       } else if (!name.empty()) {
-        file_.Warning(header.line, "the column \"" + header.fields[k].text +
+        file_.Warning(header.line, "the column \"" + std::string(header.fields[k]) +
                                        "\" is not read; " + ColumnsInWords);
       }
     }
@@ -212,32 +158,32 @@ class CsvQuestionReader {
     return false;
   }
 
-  const CsvField& Cell(const CsvRecord& record, int column) const {
-    static const CsvField none;
-    return column >= 0 && static_cast<std::size_t>(column) < record.fields.size() ? record.fields[column] : none;
+  static Cell CellOf(const CsvRow& row, int column) {
+    if (column < 0 || static_cast<std::size_t>(column) >= row.fields.size()) return {};
+    return {row.fields[column], row.fieldLines[column]};
   }
 
-  void ReadRow(const CsvRecord& record) {
-    const bool blank = std::all_of(record.fields.begin(), record.fields.end(), [](const CsvField& field) {
-      return field.text.find_first_not_of(" \t") == std::string::npos;
+  void ReadRow(const CsvRow& record) {
+    const bool blank = std::all_of(record.fields.begin(), record.fields.end(), [](std::string_view field) {
+      return field.find_first_not_of(" \t") == std::string_view::npos;
     });
     if (blank) return;
     ImportedQuestion question;
     question.line = record.line;
-    question.level = Trimmed(Cell(record, columns_.level).text);
-    question.question = Text(question, Cell(record, columns_.question), "the question", record.line);
-    question.answer = Text(question, Cell(record, columns_.answer), "the correct answer", record.line);
+    question.level = Trimmed(CellOf(record, columns_.level).text);
+    question.question = Text(question, CellOf(record, columns_.question), "the question", record.line);
+    question.answer = Text(question, CellOf(record, columns_.answer), "the correct answer", record.line);
     for (const int column : columns_.wrong) {
-      const CsvField& cell = Cell(record, column);
-      if (cell.text.find_first_not_of(" \t\n") != std::string::npos) {
+      const Cell cell = CellOf(record, column);
+      if (cell.text.find_first_not_of(" \t\n") != std::string_view::npos) {
         question.AddWrong(cell.text, TextFormat::Plain, cell.line > 0 ? cell.line : record.line);
       }
     }
-    question.hint = Text(question, Cell(record, columns_.hint), "the hint", record.line);
+    question.hint = Text(question, CellOf(record, columns_.hint), "the hint", record.line);
     file_.Take(question);
   }
 
-  static ImportedText Text(ImportedQuestion& question, const CsvField& cell, const char* what, int rowLine) {
+  static ImportedText Text(ImportedQuestion& question, const Cell& cell, const char* what, int rowLine) {
     return question.Text(cell.text, TextFormat::Plain, cell.line > 0 ? cell.line : rowLine, what);
   }
 
@@ -245,10 +191,11 @@ class CsvQuestionReader {
   int fileLevel_;
   const SourceOptions& options_;
   Columns columns_;
+  enum class Reading { Header, Questions, Done } reading_ = Reading::Header;
 };
 
 }  // namespace
 
 FileQuestions ReadCsv(const SourceFile& source, int level, const SourceOptions& options, Diagnostics& diagnostics) {
-  return CsvQuestionReader(source, level, options, diagnostics).Read();
+  return QuestionSheet(source, level, options, diagnostics).Read();
 }

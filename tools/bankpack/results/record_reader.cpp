@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "bank/bank_fault.h"
-#include "bankpack/csv/csv.h"
+#include "bank/csv.h"
 #include "console/regular_file.h"
 
 namespace {
@@ -23,16 +23,16 @@ RecordRead ReadRecord(const std::string& path, const ResultsRowSink& take, Diagn
     if (record.outcome == RecordRead::Outcome::Refused) return;
     if (!headerSeen) {
       headerSeen = true;
-      const std::optional<std::string> problem = row.fault ? row.fault : HeaderProblem(row.fields);
+      const std::optional<std::string> problem = row.fault ? row.fault->text : HeaderProblem(row.fields);
       if (problem) record = {RecordRead::Outcome::Refused, RefusalText(path, *problem)};
       return;
     }
-    if (row.fault) return diagnostics.Fault(path, row.line, *row.fault);
+    if (row.fault) return diagnostics.Fault(path, row.line, row.fault->text);
     const ResultsRowRead read = ReadResultsRow(row.fields);
     std::optional<std::string> fault = read.fault ? read.fault : take(read.row);
     if (fault) diagnostics.Fault(path, row.line, std::move(*fault));
   };
-  CsvReader reader(MaxResultsRowBytes);
+  CsvReader reader({}, MaxResultsRowBytes);
   const RegularFileRead read = ReadRegularFileInPieces(path, [&](std::string_view piece) {
     reader.Feed(piece, takeRow);
     return record.outcome != RecordRead::Outcome::Refused;

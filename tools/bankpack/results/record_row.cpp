@@ -1,18 +1,11 @@
 #include "bankpack/results/record_row.h"
 
-#include <initializer_list>
 
 #include "bank/question_bank.h"
 
 namespace {
 
 using Fields = std::vector<std::string_view>;
-
-// The columns by place.
-enum Column : std::size_t {
-  Time, Student, Run, Bank, RowKind, Level, Question, Format,
-  ChosenAnswer, Correct, HintSeen, Seconds, LevelAfter, Average, Completed
-};
 
 // More of a value than this is not shown in a message.
 constexpr std::size_t ShownLength = 32;
@@ -27,9 +20,9 @@ std::string Quoted(std::string_view value) {
   return shown + (value.size() > ShownLength ? "...\"" : "\"");
 }
 
-std::string ColumnName(Column column) { return std::string(RecordColumns[column]); }
+std::string ColumnName(RecordColumn::Place column) { return std::string(RecordColumns[column].name); }
 
-std::string Holds(const Fields& fields, Column column, const std::string& expected) {
+std::string Holds(const Fields& fields, RecordColumn::Place column, const std::string& expected) {
   return "the " + ColumnName(column) + " column holds " + Quoted(fields[column]) + ", not " + expected;
 }
 
@@ -102,81 +95,159 @@ bool IsTimestamp(std::string_view text) {
   return true;
 }
 
-// Columns that the kind of row leaves empty.
-std::optional<std::string> FilledColumn(const Fields& fields, std::initializer_list<Column> columns, const char* kind) {
-  for (Column column : columns) {
-    if (!fields[column].empty()) {
-      return std::string("an ") + kind + " row leaves the " + ColumnName(column) + " column empty; it holds " +
-             Quoted(fields[column]);
+// Why the column's field is no value of its kind.
+std::string NotAValue(const RecordColumnLayout& column, const Fields& fields) {
+  const auto holds = [&](const std::string& expected) { return Holds(fields, column.place, expected); };
+  switch (column.value) {
+    case RecordValue::LocalTime:
+      return holds("a time such as 2026-12-20T09:41:07+01:00");
+    case RecordValue::Name:
+      return "the " + ColumnName(column.place) + " column is empty";
+    case RecordValue::Digest:
+      return holds("16 hex digits");
+    case RecordValue::RowKind:
+      return holds(std::string(AnswerRowKind) + " or " + std::string(EndRowKind));
+    case RecordValue::Level:
+      return holds("a level from 1 to " + std::to_string(LevelCount));
+    case RecordValue::QuestionNumber:
+      return holds("a question's number from 1 to " + std::to_string(MaxQuestionsPerLevel));
+    case RecordValue::Format:
+      return holds("choice, bomber, submarine or race");
+    case RecordValue::ChosenAnswer:
+      return holds("right, wrong1, wrong2 or none");
+    case RecordValue::YesNo:
+      return holds("yes or no");
+    case RecordValue::Seconds:
+      return holds("seconds to a tenth such as 12.5");
+    case RecordValue::Percentage:
+      break;
+  }
+  return holds("a percentage to a tenth such as 50.0");
+}
+
+std::optional<std::uint64_t> Whole(std::optional<int> value) {
+  if (!value) return std::nullopt;
+  return static_cast<std::uint64_t>(*value);
+}
+
+// The field as a value of the kind: its number, yes 1 and no 0, a word by
+// its place among the kind's words; nothing when it is no such value.
+std::optional<std::uint64_t> ValueOf(RecordValue value, std::string_view field) {
+  switch (value) {
+    case RecordValue::LocalTime:
+      return IsTimestamp(field) ? std::optional<std::uint64_t>(0) : std::nullopt;
+    case RecordValue::Name:
+      return field.empty() ? std::nullopt : std::optional<std::uint64_t>(0);
+    case RecordValue::Digest:
+      return HexDigits(field);
+    case RecordValue::RowKind:
+      if (field == AnswerRowKind) return 0;
+      if (field == EndRowKind) return 1;
+      return std::nullopt;
+    case RecordValue::Level:
+      return Whole(NumberIn(field, 1, LevelCount));
+    case RecordValue::QuestionNumber:
+      return Whole(NumberIn(field, 1, MaxQuestionsPerLevel));
+    case RecordValue::Format:
+      for (std::string_view format : {"choice", "bomber", "submarine", "race"}) {
+        if (field == format) return 0;
+      }
+      return std::nullopt;
+    case RecordValue::ChosenAnswer:
+      for (std::size_t k = 0; k < ChosenAnswerNames.size(); ++k) {
+        if (field == ChosenAnswerNames[k]) return k;
+      }
+      return std::nullopt;
+    case RecordValue::YesNo: {
+      const std::optional<bool> yes = YesOrNo(field);
+      if (!yes) return std::nullopt;
+      return *yes ? 1 : 0;
+    }
+    case RecordValue::Seconds:
+      return Whole(Tenths(field));
+    case RecordValue::Percentage:
+      break;
+  }
+  const std::optional<int> tenths = Tenths(field);
+  if (!tenths || *tenths > 1000) return std::nullopt;
+  return Whole(tenths);
+}
+
+// The value into the row where the analysis counts it; why it cannot be,
+// for an answer that the correct column judges otherwise.
+std::optional<std::string> Keep(RecordColumn::Place column, std::uint64_t value, const Fields& fields, ResultsRow& row) {
+  const int number = static_cast<int>(value);
+  switch (column) {
+    case RecordColumn::Student:
+      row.student = fields[column];
+      break;
+    case RecordColumn::Run:
+      row.run = value;
+      break;
+    case RecordColumn::Bank:
+      row.bank = value;
+      break;
+    case RecordColumn::Row:
+      row.runEnd = value == 1;
+      break;
+    case RecordColumn::Level:
+      row.level = number;
+      break;
+    case RecordColumn::Question:
+      row.question = number;
+      break;
+    case RecordColumn::Chosen:
+      row.chosen = static_cast<Chosen>(number);
+      break;
+    case RecordColumn::Correct:
+      if ((value == 1) != (row.chosen == Chosen::Right)) {
+        return "the correct column says " + std::string(fields[column]) + " to the answer " + ChosenName(row.chosen);
+      }
+      break;
+    case RecordColumn::Hint:
+      row.hint = value == 1;
+      break;
+    case RecordColumn::Seconds:
+      row.tenths = number;
+      break;
+    case RecordColumn::LevelAfter:
+      row.levelAfter = number;
+      break;
+    case RecordColumn::Completed:
+      row.completed = value == 1;
+      break;
+    case RecordColumn::Time:
+    case RecordColumn::Format:
+    case RecordColumn::Average:
+      break;  // checked, not counted
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadColumn(const RecordColumnLayout& column, const Fields& fields, ResultsRow& row) {
+  const std::string_view field = fields[column.place];
+  const RecordRows rowKind = row.runEnd ? RecordRows::End : RecordRows::Answer;
+  if (column.heldBy != RecordRows::Every && column.heldBy != rowKind) {
+    if (field.empty()) return std::nullopt;
+    return "an " + std::string(row.runEnd ? EndRowKind : AnswerRowKind) + " row leaves the " + ColumnName(column.place) +
+           " column empty; it holds " + Quoted(field);
+  }
+  const std::optional<std::uint64_t> value = ValueOf(column.value, field);
+  if (!value) return NotAValue(column, fields);
+  return Keep(column.place, *value, fields, row);
+}
+
+// The columns of every row first: the row column among them tells what the others hold.
+constexpr std::array<const RecordColumnLayout*, RecordColumns.size()> ReadingOrder = [] {
+  std::array<const RecordColumnLayout*, RecordColumns.size()> order{};
+  std::size_t next = 0;
+  for (const bool everyRow : {true, false}) {
+    for (const RecordColumnLayout& column : RecordColumns) {
+      if ((column.heldBy == RecordRows::Every) == everyRow) order[next++] = &column;
     }
   }
-  return std::nullopt;
-}
-
-std::optional<std::string> ReadCommon(const Fields& fields, ResultsRow& row) {
-  if (!IsTimestamp(fields[Time])) return Holds(fields, Time, "a time such as 2026-12-20T09:41:07+01:00");
-  if (fields[Student].empty()) return std::string("the student column is empty");
-  row.student = fields[Student];
-  const std::optional<std::uint64_t> run = HexDigits(fields[Run]);
-  if (!run) return Holds(fields, Run, "16 hex digits");
-  row.run = *run;
-  const std::optional<std::uint64_t> bank = HexDigits(fields[Bank]);
-  if (!bank) return Holds(fields, Bank, "16 hex digits");
-  row.bank = *bank;
-  if (fields[RowKind] != "answer" && fields[RowKind] != "end") return Holds(fields, RowKind, "answer or end");
-  row.runEnd = fields[RowKind] == "end";
-  const std::optional<int> levelAfter = NumberIn(fields[LevelAfter], 1, LevelCount);
-  if (!levelAfter) return Holds(fields, LevelAfter, "a level from 1 to 4");
-  row.levelAfter = *levelAfter;
-  return std::nullopt;
-}
-
-std::optional<Chosen> ChosenNamed(std::string_view name) {
-  for (int k = 0; k < ChosenCount; ++k) {
-    if (name == ChosenName(static_cast<Chosen>(k))) return static_cast<Chosen>(k);
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> ReadAnswer(const Fields& fields, ResultsRow& row) {
-  const std::optional<int> level = NumberIn(fields[Level], 1, LevelCount);
-  if (!level) return Holds(fields, Level, "a level from 1 to 4");
-  row.level = *level;
-  const std::optional<int> question = NumberIn(fields[Question], 1, MaxQuestionsPerLevel);
-  if (!question) return Holds(fields, Question, "a question's number from 1 to " + std::to_string(MaxQuestionsPerLevel));
-  row.question = *question;
-  const std::string_view format = fields[Format];
-  if (format != "choice" && format != "bomber" && format != "submarine" && format != "race") {
-    return Holds(fields, Format, "choice, bomber, submarine or race");
-  }
-  const std::optional<Chosen> chosen = ChosenNamed(fields[ChosenAnswer]);
-  if (!chosen) return Holds(fields, ChosenAnswer, "right, wrong1, wrong2 or none");
-  row.chosen = *chosen;
-  const std::optional<bool> correct = YesOrNo(fields[Correct]);
-  if (!correct) return Holds(fields, Correct, "yes or no");
-  if (*correct != (row.chosen == Chosen::Right)) {
-    return "the correct column says " + std::string(fields[Correct]) + " to the answer " + ChosenName(row.chosen);
-  }
-  const std::optional<bool> hint = YesOrNo(fields[HintSeen]);
-  if (!hint) return Holds(fields, HintSeen, "yes or no");
-  row.hint = *hint;
-  const std::optional<int> tenths = Tenths(fields[Seconds]);
-  if (!tenths) return Holds(fields, Seconds, "seconds to a tenth such as 12.5");
-  row.tenths = *tenths;
-  return FilledColumn(fields, {Average, Completed}, "answer");
-}
-
-std::optional<std::string> ReadRunEnd(const Fields& fields, ResultsRow& row) {
-  if (auto filled = FilledColumn(fields, {Level, Question, Format, ChosenAnswer, Correct, HintSeen, Seconds}, "end")) {
-    return filled;
-  }
-  const std::optional<int> average = Tenths(fields[Average]);
-  if (!average || *average > 1000) return Holds(fields, Average, "a percentage to a tenth such as 50.0");
-  const std::optional<bool> completed = YesOrNo(fields[Completed]);
-  if (!completed) return Holds(fields, Completed, "yes or no");
-  row.completed = *completed;
-  return std::nullopt;
-}
+  return order;
+}();
 
 }  // namespace
 
@@ -192,17 +263,19 @@ ResultsRowRead ReadResultsRow(const Fields& fields) {
                  std::to_string(ResultsColumnCount) + " of the header";
     return read;
   }
-  read.fault = ReadCommon(fields, read.row);
-  if (!read.fault) read.fault = read.row.runEnd ? ReadRunEnd(fields, read.row) : ReadAnswer(fields, read.row);
+  for (const RecordColumnLayout* column : ReadingOrder) {
+    read.fault = ReadColumn(*column, fields, read.row);
+    if (read.fault) break;
+  }
   return read;
 }
 
 std::optional<std::string> HeaderProblem(const Fields& fields) {
   for (std::size_t k = 0; k < ResultsColumnCount; ++k) {
     if (k >= fields.size()) return "the header ends after " + std::to_string(k) + " columns";
-    if (fields[k] != RecordColumns[k]) {
+    if (fields[k] != RecordColumns[k].name) {
       return "column " + std::to_string(k + 1) + " of the header is " + Quoted(fields[k]) + ", not \"" +
-             std::string(RecordColumns[k]) + "\"";
+             std::string(RecordColumns[k].name) + "\"";
     }
   }
   if (fields.size() > ResultsColumnCount) return "the header goes on after its " + std::to_string(ResultsColumnCount) + " columns";

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bank/csv.h"
 #include "bank/line_digest.h"
-#include "bankpack/csv/csv.h"
 #include "bankpack/model/readable_text.h"
 #include "bankpack/results/item_flags.h"
 #include "console/text_length.h"

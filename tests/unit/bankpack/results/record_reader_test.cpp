@@ -47,7 +47,7 @@ TEST(ResultsRecordTest, WellFormedRowsAreTakenAndTheOthersNamedByTheirLine) {
   std::string record = Record({
       AnswerRow({.student = "Ada"}),                                          // line 2
       "2026-12-20T09:41:07+01:00,Bo\"b,x",                                    // 3: no CSV
-      AnswerRow({.student = "\"O'Neil,\r\nAda\""}),                           // 4 and 5: a name on two lines
+      AnswerRow({.student = "O'Neil,\r\nAda"}),                                 // 4 and 5: a name on two lines
       AnswerRow({.student = "Cy", .level = 5}),                               // 6
       AnswerRow({.student = "Refused"}),                                      // 7
   });

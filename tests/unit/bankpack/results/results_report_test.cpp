@@ -46,7 +46,7 @@ class ResultsReportTest : public ::testing::Test {
     std::vector<std::string> rows = results_test::Asks(10, 1, 1, "right");
     rows.push_back(AnswerRow({.level = 2, .question = 1, .chosen = "wrong1", .hint = true, .seconds = "18.0"}));
     rows.push_back(EndRow("Ada", 1, false));
-    rows.push_back(AnswerRow({.student = "\"O'Neil, Bob\"", .question = 2, .chosen = "none", .seconds = "30"}));
+    rows.push_back(AnswerRow({.student = "O'Neil, Bob", .question = 2, .chosen = "none", .seconds = "30"}));
     rows.push_back(AnswerRow({.student = "Cy", .bank = results_test::OtherBank}));
     return rows;
   }
