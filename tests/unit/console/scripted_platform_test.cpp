@@ -1,4 +1,4 @@
-#include "console/scripted_platform.h"
+#include "scripted_platform.h"
 
 #include <gtest/gtest.h>
 
