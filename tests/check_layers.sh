@@ -1,7 +1,8 @@
 #!/bin/bash
 # The folders are layers: console, then bank and settings, then engine, then
-# formats, then shell on top. A file includes headers of its own folder and
-# of the layers below it only; the packer uses the console and the bank.
+# formats, then shell on top; the real terminal sits on the console apart,
+# for the shell alone. A file includes headers of its own folder and of the
+# layers below it only; the packer uses the console and the bank.
 # And no two modules (a header and its source file) include each other, not
 # even through others.
 #   check_layers.sh SOURCE_DIR
@@ -11,11 +12,12 @@ cd "$1" || exit 2
 reachable() {
   case $1 in
     console) echo "console" ;;
+    terminal) echo "console terminal" ;;
     bank) echo "console bank" ;;
     settings) echo "console settings" ;;
     engine) echo "console bank settings engine" ;;
     formats) echo "console bank settings engine formats" ;;
-    shell) echo "console bank settings engine formats shell" ;;
+    shell) echo "console terminal bank settings engine formats shell" ;;
     bankpack) echo "console bank bankpack" ;;
   esac
 }

@@ -10,12 +10,12 @@
 #include "bank/bank_directory.h"
 #include "bank/install_places.h"
 #include "console/console.h"
-#include "console/terminal_platform.h"
 #include "engine/results_record.h"
 #include "settings/access_code.h"
 #include "shell/command_line.h"
 #include "shell/results_setup.h"
 #include "shell/startup.h"
+#include "terminal/terminal_platform.h"
 
 namespace {
 // The number a run that runs out of memory (for a question record, say) ends with.

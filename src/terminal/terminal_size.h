@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/frame_builder.h"
+#include "terminal/frame_builder.h"
 
 // As curses last saw it.
 TerminalSize TerminalSizeNow();

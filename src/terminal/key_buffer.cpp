@@ -1,4 +1,4 @@
-#include "console/key_buffer.h"
+#include "terminal/key_buffer.h"
 
 bool KeyBuffer::Add(const std::vector<std::uint8_t>& key) {
   if (codes_.size() + key.size() > Room) return false;

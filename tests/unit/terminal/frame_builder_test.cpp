@@ -1,4 +1,4 @@
-#include "console/frame_builder.h"
+#include "terminal/frame_builder.h"
 
 #include <gtest/gtest.h>
 

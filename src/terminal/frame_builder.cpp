@@ -1,7 +1,7 @@
 // Only terminfo's parameter formatting is used, so curses' macros stay out.
 #define NCURSES_NOMACROS 1
 
-#include "console/frame_builder.h"
+#include "terminal/frame_builder.h"
 
 #include <curses.h>
 

@@ -1,4 +1,4 @@
-#include "console/terminal_signals.h"
+#include "terminal/terminal_signals.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "console/terminal_writer.h"
+#include "terminal/terminal_writer.h"
 
 namespace {
 

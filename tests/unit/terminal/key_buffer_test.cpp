@@ -1,4 +1,4 @@
-#include "console/key_buffer.h"
+#include "terminal/key_buffer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/colour_mapping.h"
+#include "terminal/colour_mapping.h"
 
 // Ends the run unless both the keyboard and the screen are a terminal.
 void RequireTerminal();

@@ -1,7 +1,7 @@
 // The frame builder's last frame: the program's final screen left in the
 // terminal's normal screen, as the DOS console kept it, written as lines
 // of text so that what the shell prints next starts below it.
-#include "console/frame_builder.h"
+#include "terminal/frame_builder.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "console/curses_setup.h"
+#include "terminal/curses_setup.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "console/terminal_capabilities.h"
-#include "console/terminal_signals.h"
+#include "terminal/terminal_capabilities.h"
+#include "terminal/terminal_signals.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "console/key_decoding.h"
+#include "terminal/key_decoding.h"
 
 // One key, or none once the timeout has passed. A keyboard that has gone
 // ends the run the way a hang-up does, instead of spinning on reads that

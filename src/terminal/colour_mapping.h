@@ -3,8 +3,8 @@
 // terminal access here, so every case can be checked from a table.
 #pragma once
 
-#include "console/frame_builder.h"
 #include "console/screen.h"
+#include "terminal/frame_builder.h"
 
 // What the terminal offers, and whether its colours are wanted at all.
 struct ColourAbilities {

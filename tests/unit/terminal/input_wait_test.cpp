@@ -1,4 +1,4 @@
-#include "console/input_wait.h"
+#include "terminal/input_wait.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -13,12 +13,12 @@
 #include <optional>
 #include <string>
 
-#include "console/frame_builder.h"
-#include "console/input_wait.h"
-#include "console/key_buffer.h"
 #include "console/platform.h"
 #include "console/screen.h"
-#include "console/terminal_glyphs.h"
+#include "terminal/frame_builder.h"
+#include "terminal/input_wait.h"
+#include "terminal/key_buffer.h"
+#include "terminal/terminal_glyphs.h"
 
 class TerminalPlatform : public Platform {
  public:

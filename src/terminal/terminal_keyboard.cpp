@@ -1,6 +1,6 @@
 #define NCURSES_WIDECHAR 1
 
-#include "console/terminal_keyboard.h"
+#include "terminal/terminal_keyboard.h"
 
 #include <curses.h>
 #include <poll.h>

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "console/terminal_glyphs.h"
+#include "terminal/terminal_glyphs.h"
 
 // How a cell's colours show on the terminal: terminal colour numbers
 // (-1 = the terminal's own default) and the bold and blink modes.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/frame_builder.h"
+#include "terminal/frame_builder.h"
 
 // A control string of the description by its terminfo name, without
 // padding; empty where the terminal lacks it.

@@ -1,4 +1,4 @@
-#include "console/terminal_platform.h"
+#include "terminal/terminal_platform.h"
 
 #include <curses.h>
 #include <sys/prctl.h>
@@ -8,16 +8,16 @@
 #include <optional>
 #include <string>
 
-#include "console/colour_mapping.h"
 #include "console/cp437_glyphs.h"
-#include "console/curses_setup.h"
-#include "console/input_wait.h"
-#include "console/key_decoding.h"
-#include "console/terminal_capabilities.h"
-#include "console/terminal_keyboard.h"
-#include "console/terminal_signals.h"
-#include "console/terminal_size.h"
-#include "console/terminal_writer.h"
+#include "terminal/colour_mapping.h"
+#include "terminal/curses_setup.h"
+#include "terminal/input_wait.h"
+#include "terminal/key_decoding.h"
+#include "terminal/terminal_capabilities.h"
+#include "terminal/terminal_keyboard.h"
+#include "terminal/terminal_signals.h"
+#include "terminal/terminal_size.h"
+#include "terminal/terminal_writer.h"
 
 namespace {
 
