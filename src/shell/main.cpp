@@ -14,6 +14,7 @@
 #include "settings/access_code.h"
 #include "shell/command_line.h"
 #include "shell/results_setup.h"
+#include "shell/run_refusals.h"
 #include "shell/startup.h"
 #include "terminal/terminal_platform.h"
 
@@ -26,12 +27,13 @@ int main(int argc, char** argv) {
   // Answered before the terminal is taken, so they work in a pipe or a script.
   const CommandLine line = ReadCommandLine(argc, argv);
   if (line.answered) return *line.answered;
-  RefuseUntypeableAccessCode();
+  if (!AccessCode()) return RefuseUntypeableAccessCode();
   if (const std::optional<int> refused = SetUpResultsRecord(line)) return *refused;
   UseBankPlaces(ProgramBankPlaces());
   ProgramEnd end{0, {}};
   {
     TerminalPlatform terminal;
+    if (const std::optional<TerminalFault> fault = terminal.Take()) return RefuseTerminal(*fault);
     InstallPlatform(terminal);
     try {
       RunDrill();

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "terminal/terminal_capabilities.h"
 #include "terminal/terminal_signals.h"
@@ -30,23 +30,24 @@ void DefineHomeAndEnd() {
   for (const char* end : {"\033[4~", "\033[8~", "\033[F", "\033OF"}) define_key(end, KEY_END);
 }
 
-// Gives the terminal back before saying why it cannot be used.
-[[noreturn]] void RefuseTerminal(struct screen* terminal, const std::string& why) {
+TerminalFault FaultOfType(TerminalFault::Kind kind, std::string control = {}) {
+  const char* type = std::getenv("TERM");
+  return {kind, type != nullptr ? type : "", std::move(control)};
+}
+
+// Gives the terminal back, so the fault can be told on a terminal in its normal state.
+TerminalFault GiveBack(struct screen* terminal, TerminalFault fault) {
   endwin();
   delscreen(terminal);
   RemoveTerminalSignalHandlers();
-  const char* name = std::getenv("TERM");
-  std::fprintf(stderr, "drillrun: the terminal \"%s\" %s\n", name != nullptr ? name : "", why.c_str());
-  std::exit(EXIT_FAILURE);
+  return fault;
 }
 
 }  // namespace
 
-void RequireTerminal() {
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    std::fprintf(stderr, "drillrun: needs a terminal for its keyboard and screen\n");
-    std::exit(EXIT_FAILURE);
-  }
+std::optional<TerminalFault> CheckTerminal() {
+  if (isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0) return std::nullopt;
+  return FaultOfType(TerminalFault::Kind::NotATerminal);
 }
 
 std::string UseLocaleCharacters() {
@@ -55,20 +56,18 @@ std::string UseLocaleCharacters() {
   return nl_langinfo(CODESET);
 }
 
-struct screen* StartCurses() {
+std::variant<struct screen*, TerminalFault> StartCurses() {
   struct screen* terminal = newterm(nullptr, stdout, stdin);
   if (terminal == nullptr) {
     RemoveTerminalSignalHandlers();
-    const char* name = std::getenv("TERM");
-    std::fprintf(stderr, "drillrun: cannot use the terminal \"%s\"\n", name != nullptr ? name : "");
-    std::exit(EXIT_FAILURE);
+    return FaultOfType(TerminalFault::Kind::UnknownType);
   }
   // The frames place the cursor by address: without it (TERM=dumb, say)
   // every screen would come out as one garbled stream of text.
-  if (!CanAddressCursor()) RefuseTerminal(terminal, "cannot move its cursor; it needs one that can");
+  if (!CanAddressCursor()) return GiveBack(terminal, FaultOfType(TerminalFault::Kind::CannotAddressCursor));
   // Formatting such a control with numbers would read them as pointers.
-  if (const std::optional<std::string> unfit = UnfitNumberedControl()) {
-    RefuseTerminal(terminal, "describes " + *unfit + " in a way the drill cannot use;\nit needs another terminal type");
+  if (std::optional<std::string> unfit = UnfitNumberedControl()) {
+    return GiveBack(terminal, FaultOfType(TerminalFault::Kind::UnfitControl, std::move(*unfit)));
   }
   set_escdelay(EscapeDelayMilliseconds);
   cbreak();  // not raw: Ctrl-C and Ctrl-Z stay signals

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "console/cp437_glyphs.h"
 #include "terminal/colour_mapping.h"
@@ -26,12 +28,14 @@ constexpr int InputSliceMilliseconds = 100;
 
 }  // namespace
 
-TerminalPlatform::TerminalPlatform() {
-  RequireTerminal();
+std::optional<TerminalFault> TerminalPlatform::Take() {
+  if (std::optional<TerminalFault> fault = CheckTerminal()) return fault;
   const std::string codeset = UseLocaleCharacters();
   // Ours before curses starts, so curses leaves these signals to us.
   TakeOverTerminalSignals();
-  terminal_ = StartCurses();
+  std::variant<struct screen*, TerminalFault> started = StartCurses();
+  if (TerminalFault* fault = std::get_if<TerminalFault>(&started)) return std::move(*fault);
+  terminal_ = std::get<struct screen*>(started);
   // The games' steps are a millisecond at the fastest: their waits should
   // end as close after the deadline as the kernel can manage.
   prctl(PR_SET_TIMERSLACK, 1UL);
@@ -43,9 +47,11 @@ TerminalPlatform::TerminalPlatform() {
   // Curses takes the terminal now, so a key read later finds nothing of its
   // own to refresh over the frames.
   wrefresh(stdscr);
+  return std::nullopt;
 }
 
 TerminalPlatform::~TerminalPlatform() {
+  if (terminal_ == nullptr) return;
   Flush();
   HandToCurses();
   endwin();

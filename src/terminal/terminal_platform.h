@@ -15,6 +15,7 @@
 
 #include "console/platform.h"
 #include "console/screen.h"
+#include "terminal/curses_setup.h"
 #include "terminal/frame_builder.h"
 #include "terminal/input_wait.h"
 #include "terminal/key_buffer.h"
@@ -22,12 +23,16 @@
 
 class TerminalPlatform : public Platform {
  public:
-  // Takes over the terminal (and installs the signal handlers).
-  TerminalPlatform();
-  // Gives it back, leaving the last screen visible.
+  // Nothing is taken until Take.
+  TerminalPlatform() = default;
+  // Gives the terminal back, when taken, leaving the last screen visible.
   ~TerminalPlatform() override;
   TerminalPlatform(const TerminalPlatform&) = delete;
   TerminalPlatform& operator=(const TerminalPlatform&) = delete;
+
+  // Takes over the terminal (and installs the signal handlers); a fault,
+  // with nothing left taken, where it cannot serve the drill.
+  std::optional<TerminalFault> Take();
 
   std::uint8_t ShownAs(std::uint8_t code) override;
   void Present(Screen& screen) override;
