@@ -46,7 +46,7 @@ class DosTextFile {
 // The file at `path` as `read` found it (read up to DosEndOfFile): a file
 // that could not be opened or read is a fault with its I/O error number,
 // one that is not a regular file one with AccessDenied, and one longer
-// than maxBytes one with MalformedDataFile; each names the path.
+// than maxBytes a Malformed one; each names the path.
 BankResult<DosTextFile> DosTextFileFrom(const std::string& path, RegularFileRead read, std::size_t maxBytes);
 // The same, read straight from the file system.
 BankResult<DosTextFile> ReadDosTextFile(const std::string& path, std::size_t maxBytes);

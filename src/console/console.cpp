@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <array>
+#include <cstdlib>
 #include <random>
 
 #include "console/platform.h"
@@ -122,9 +123,9 @@ int RandomInt(int n) {
 
 double RandomReal() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator); }
 
-void EndProgram(int exitCode) {
+void EndProgram() {
   platform->Present(screen);
-  throw ProgramEnd{exitCode, {}};
+  throw ProgramEnd{EXIT_SUCCESS, {}};
 }
 
 void EndProgramWithError(int exitCode, const std::string& message) {

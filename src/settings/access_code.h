@@ -12,5 +12,3 @@ constexpr const char* AccessCodeSetting = "DRILLRUN_ACCESS_CODE";
 // character that cannot be typed (start-up refuses such a setting).
 std::optional<std::string> AccessCode();
 
-// Exit code for a setting the program cannot work with.
-constexpr int UnusableSetting = 78;

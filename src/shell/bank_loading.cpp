@@ -4,6 +4,7 @@
 #include "bank/question_files.h"
 #include "console/console.h"
 #include "console/screen.h"
+#include "shell/exit_codes.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void WipeProgressLine() {
 }  // namespace
 
 void EndWithBankFault(const BankFault& fault) {
-  EndProgramWithError(fault.exitCode, "drillrun: " + FaultText(fault));
+  EndProgramWithError(BankFaultExitCode(fault), "drillrun: " + FaultText(fault));
 }
 
 void LoadDecodeTableOrEnd() { EndIfFault(LoadDecodeTable()); }

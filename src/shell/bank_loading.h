@@ -6,7 +6,7 @@
 
 #include "bank/bank_fault.h"
 
-// Ends the run with the fault's exit code and "drillrun: " before its text.
+// Ends the run with the fault's exit code (BankFaultExitCode) and "drillrun: " before its text.
 [[noreturn]] void EndWithBankFault(const BankFault& fault);
 
 void LoadDecodeTableOrEnd();

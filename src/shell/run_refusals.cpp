@@ -1,15 +1,15 @@
 #include "shell/run_refusals.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "settings/access_code.h"
+#include "shell/exit_codes.h"
 
 int RefuseUntypeableAccessCode() {
   // The code is a secret: the message does not show it.
   std::fprintf(stderr, "drillrun: %s holds a character that cannot be typed\n", AccessCodeSetting);
-  return UnusableSetting;
+  return ExitUnusableSetting;
 }
 
 int RefuseTerminal(const TerminalFault& fault) {
@@ -29,5 +29,5 @@ int RefuseTerminal(const TerminalFault& fault) {
                    terminal.c_str(), fault.control.c_str());
       break;
   }
-  return EXIT_FAILURE;
+  return ExitFailure;
 }

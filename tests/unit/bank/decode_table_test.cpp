@@ -63,7 +63,7 @@ TEST_F(DecodeTableTest, RefusesBrokenFilesNamingTheLine) {
     PutBankFile("decodesq", c.file);
     const std::optional<BankFault> fault = LoadDecodeTable();
     ASSERT_TRUE(fault.has_value());
-    EXPECT_EQ(fault->exitCode, MalformedDataFile);
+    EXPECT_EQ(fault->kind, BankFault::Kind::Malformed);
     EXPECT_EQ(FaultText(*fault), "decodesq:" + std::to_string(c.line) + ": " + c.reason);
     EXPECT_LE(MessageWidth("drillrun: " + FaultText(*fault)), LineWidth);
   }

@@ -9,6 +9,7 @@
 #include "bank_test_files.h"
 #include "fixture_bank.h"
 #include "shell/bank_loading.h"
+#include "shell/exit_codes.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(QuestionFilesTest, ThreeHundredQuestionsFitAndOneMoreIsRefused) {
 
   WriteBankWithLevel2(LevelFile(301));
   const ProgramEnd end = LoadExpectingEnd();
-  EXPECT_EQ(end.exitCode, MalformedDataFile);
+  EXPECT_EQ(end.exitCode, ExitMalformedData);
   EXPECT_EQ(end.message, Level2(1501) + "question 301 is one more than a level holds");
   EXPECT_LE(MessageWidth(end.message), LineWidth);
 }
@@ -142,7 +143,7 @@ TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
     SCOPED_TRACE(c.name);
     WriteBankWithLevel2(c.level2);
     const ProgramEnd end = LoadExpectingEnd();
-    EXPECT_EQ(end.exitCode, MalformedDataFile);
+    EXPECT_EQ(end.exitCode, ExitMalformedData);
     EXPECT_EQ(end.message, c.message);
     EXPECT_LE(MessageWidth(end.message), LineWidth);
   }
@@ -159,13 +160,13 @@ TEST_F(QuestionFilesTest, AMissingFileNamesItselfAndWhereItWasLookedFor) {
 
 // The loader hands its fault back rather than ending anything itself; the
 // drill and the packer each word it.
-TEST_F(QuestionFilesTest, TheLoaderReturnsItsFaultWithFileLineAndExitCode) {
+TEST_F(QuestionFilesTest, TheLoaderReturnsItsFaultWithFileAndLine) {
   WriteBankWithLevel2(NumberedQuestion(1) + NumberedQuestion(2));
   std::vector<int> levelsAnnounced;
   const std::optional<BankFault> fault = ::LoadQuestionFiles([&](int level) { levelsAnnounced.push_back(level); });
   ASSERT_TRUE(fault.has_value());
   EXPECT_EQ(fault->kind, BankFault::Kind::Malformed);
-  EXPECT_EQ(fault->exitCode, MalformedDataFile);
+  EXPECT_EQ(fault->ioError, 0);
   EXPECT_EQ(fault->file, "DODUVID.hfe");
   EXPECT_EQ(fault->line, 11);
   EXPECT_EQ(levelsAnnounced, (std::vector<int>{1, 2}));
