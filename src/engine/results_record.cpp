@@ -6,7 +6,6 @@
 #include <ctime>
 
 #include "bank/line_digest.h"
-#include "bank/question_bank.h"
 #include "console/platform.h"
 #include "engine/drill_state.h"
 
@@ -53,7 +52,7 @@ void StartResultsRecord(const std::string& path, const std::string& student, con
   ResultsRecord = {path, student, runId, {}, {}, 0, false, 0, 0};
 }
 
-void NoteBankLoaded() { ResultsRecord.bank = DigestText(LoadedBankDigest); }
+void NoteBankLoaded(std::uint64_t bankDigest) { ResultsRecord.bank = DigestText(bankDigest); }
 
 void NoteFormat(std::string_view format) { ResultsRecord.format = format; }
 

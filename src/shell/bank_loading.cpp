@@ -1,6 +1,5 @@
 #include "shell/bank_loading.h"
 
-#include "bank/decode_table.h"
 #include "bank/question_files.h"
 #include "console/console.h"
 #include "console/screen.h"
@@ -8,8 +7,11 @@
 
 namespace {
 
-void EndIfFault(const std::optional<BankFault>& fault) {
-  if (fault) EndWithBankFault(*fault);
+// The value loaded, or the run ended with the fault.
+template <typename T>
+T ValueOrEnd(BankResult<T> loaded) {
+  if (!loaded) EndWithBankFault(loaded.Fault());
+  return *loaded;
 }
 
 void ShowLevelLoading(int level) {
@@ -35,11 +37,12 @@ void EndWithBankFault(const BankFault& fault) {
   EndProgramWithError(BankFaultExitCode(fault), "drillrun: " + FaultText(fault));
 }
 
-void LoadDecodeTableOrEnd() { EndIfFault(LoadDecodeTable()); }
+LoadedDecodeTable LoadDecodeTableOrEnd() { return ValueOrEnd(LoadDecodeTable()); }
 
-void LoadQuestionFilesOrEnd() {
+std::uint64_t LoadQuestionFilesOrEnd(const LoadedDecodeTable& table) {
   WriteText("Please wait...");
-  EndIfFault(LoadQuestionFiles(ShowLevelLoading));
+  const std::uint64_t bankDigest = ValueOrEnd(LoadQuestionFiles(table, ShowLevelLoading));
   WriteChar(7);
   WipeProgressLine();
+  return bankDigest;
 }

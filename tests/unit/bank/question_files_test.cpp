@@ -1,9 +1,13 @@
 // Loading the four question files: groups, the end group, field limits,
 // the progress line and the files the loader refuses.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bank/bank_format.h"
+#include "bank/line_digest.h"
 #include "bank/question_bank.h"
 #include "bank/question_files.h"
 #include "bank_test_files.h"
@@ -25,7 +29,7 @@ std::string LevelFile(int n) {
   return file + EndGroupText();
 }
 
-void LoadQuestionFiles() { LoadQuestionFilesOrEnd(); }
+std::uint64_t LoadQuestionFiles() { return LoadQuestionFilesOrEnd(LoadDecodeTableOrEnd()); }
 
 class QuestionFilesTest : public MemoryBankTest {
  protected:
@@ -45,14 +49,25 @@ TEST_F(QuestionFilesTest, ReadsEveryGroupUpToTheEndGroup) {
   EXPECT_EQ(QuestionBank.questionCount[2], 3);
   EXPECT_EQ(QuestionBank.questionCount[3], 1);
   EXPECT_EQ(QuestionBank.questionCount[4], 4);
-  EXPECT_EQ(LevelName[1], "tri");
-  EXPECT_EQ(LevelName[4], "har");
   const QuestionRecord& record = Question(2, 3);
   EXPECT_EQ(record.questionText, "question 3");
   EXPECT_EQ(StoredAnswer(record, 1), "right 3");
   EXPECT_EQ(StoredAnswer(record, 2), "wrong 3");
   EXPECT_EQ(StoredAnswer(record, 3), "other 3");
   EXPECT_EQ(record.hint, "hint 3");
+}
+
+// The name a results record gives the bank, and the teacher's tool gives
+// the same files: their digest as the five files were read.
+TEST_F(QuestionFilesTest, TheBanksDigestIsOfItsFiveFilesAsRead) {
+  PutIdentityBank(platform, {LevelFile(2), LevelFile(3), LevelFile(1), LevelFile(4)});
+  std::vector<std::string> files;
+  for (const char* name : BankFileNames) files.push_back(platform.FileHeld(name).value());
+  const std::vector<std::string_view> views(files.begin(), files.end());
+  const std::uint64_t digest = LoadQuestionFiles();
+  EXPECT_EQ(digest, DigestBank(views));
+  platform.PutFile(BankFileNames[4], LevelFile(3));
+  EXPECT_NE(LoadQuestionFiles(), digest) << "a changed level file names another bank";
 }
 
 TEST_F(QuestionFilesTest, OnlyAFifthLineStartingWithTheMarkEndsTheFile) {
@@ -163,12 +178,16 @@ TEST_F(QuestionFilesTest, AMissingFileNamesItselfAndWhereItWasLookedFor) {
 TEST_F(QuestionFilesTest, TheLoaderReturnsItsFaultWithFileAndLine) {
   WriteBankWithLevel2(NumberedQuestion(1) + NumberedQuestion(2));
   std::vector<int> levelsAnnounced;
-  const std::optional<BankFault> fault = ::LoadQuestionFiles([&](int level) { levelsAnnounced.push_back(level); });
-  ASSERT_TRUE(fault.has_value());
-  EXPECT_EQ(fault->kind, BankFault::Kind::Malformed);
-  EXPECT_EQ(fault->ioError, 0);
-  EXPECT_EQ(fault->file, "DODUVID.hfe");
-  EXPECT_EQ(fault->line, 11);
+  BankResult<LoadedDecodeTable> table = LoadDecodeTable();
+  ASSERT_TRUE(table);
+  const BankResult<std::uint64_t> loaded =
+      ::LoadQuestionFiles(*table, [&](int level) { levelsAnnounced.push_back(level); });
+  ASSERT_FALSE(loaded);
+  const BankFault& fault = loaded.Fault();
+  EXPECT_EQ(fault.kind, BankFault::Kind::Malformed);
+  EXPECT_EQ(fault.ioError, 0);
+  EXPECT_EQ(fault.file, "DODUVID.hfe");
+  EXPECT_EQ(fault.line, 11);
   EXPECT_EQ(levelsAnnounced, (std::vector<int>{1, 2}));
   EXPECT_EQ(Row(1), "") << "the bank draws nothing itself";
 }

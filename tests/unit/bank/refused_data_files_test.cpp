@@ -21,10 +21,7 @@
 
 namespace {
 
-void LoadTheBank() {
-  LoadDecodeTableOrEnd();
-  LoadQuestionFilesOrEnd();
-}
+void LoadTheBank() { LoadQuestionFilesOrEnd(LoadDecodeTableOrEnd()); }
 
 std::string LevelOfOneQuestion() { return QuestionGroupText("q", "a", "b", "c", "h") + EndGroupText(); }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "drill_test_bank.h"
+#include "engine/feedback_tables.h"
 #include "engine/judge.h"
 #include "engine/selection.h"
 #include "screen_reading.h"
@@ -32,8 +33,10 @@ class JudgeTest : public DrillTest {
                                           [flag](const QuestionRecord& r) { return r.*flag; }));
   }
 
-  static bool IsAnyOf(const std::string& text, const std::array<std::string, 9>& slots) {
-    return std::find(slots.begin() + 1, slots.end(), text) != slots.end();
+  // One of a level's messages in `table`.
+  static bool IsAnyOf(const std::string& text, const FeedbackTable& table, int level) {
+    const auto& messages = table[static_cast<std::size_t>(level - 1)];
+    return std::find(messages.begin(), messages.end(), text) != messages.end();
   }
 };
 
@@ -99,7 +102,7 @@ TEST_F(JudgeTest, ARightAnswerShowsPraiseInAttentionColoursAndDeletesTheNextLine
   const std::string arrows(PraiseArrowCount, '<');
   ASSERT_GT(praise.size(), arrows.size());
   EXPECT_EQ(praise.substr(praise.size() - arrows.size()), arrows);
-  EXPECT_TRUE(IsAnyOf(praise.substr(0, praise.size() - arrows.size()), PraiseTable[level])) << praise;
+  EXPECT_TRUE(IsAnyOf(praise.substr(0, praise.size() - arrows.size()), PraiseTable, level)) << praise;
   EXPECT_EQ(CellAt(static_cast<int>(praise.size()), 11).attribute, Attention);
   EXPECT_EQ(Row(19), "below") << "the line under the praise was not deleted";
   EXPECT_EQ(CellAt(1, 25).attribute, StudentColours);
@@ -124,7 +127,7 @@ TEST_F(JudgeTest, AMissShowsAnswerOneAndAConsolationInTheStudentsColours) {
   const std::string answerLine = "The answer was: " + record.answers[0] + " ";
   EXPECT_EQ(Cells(1, 11, static_cast<int>(answerLine.size())), answerLine);
   EXPECT_EQ(CellAt(static_cast<int>(answerLine.size()), 11).attribute, Attention);
-  EXPECT_TRUE(IsAnyOf(Row(12), ConsolationTable[1])) << Row(12);
+  EXPECT_TRUE(IsAnyOf(Row(12), ConsolationTable, 1)) << Row(12);
   EXPECT_EQ(CellAt(1, 12).attribute, StudentColours);
   EXPECT_EQ(Row(19), "below") << "the line under the answer was not deleted";
   EXPECT_EQ(Row(14), "Press any key to continue (Press A to see question AGAIN):");
