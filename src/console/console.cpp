@@ -20,6 +20,11 @@ void InstallPlatform(Platform& newPlatform) {
 
 Platform& CurrentPlatform() { return *platform; }
 
+FileSystem& CurrentFiles() {
+  static FileSystem realFiles;
+  return platform != nullptr ? *platform : realFiles;
+}
+
 Screen& TheScreen() { return screen; }
 
 void ClearScreen() { screen.Clear(); }

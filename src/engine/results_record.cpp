@@ -38,7 +38,7 @@ void AppendRow(std::string_view kind, const RowColumns& columns) {
                     std::string(kind);
   for (const std::string& column : columns) row += "," + column;
   row += "\r\n";
-  const int error = CurrentPlatform().AppendToFile(ResultsRecord.path, row);
+  const int error = CurrentFiles().AppendToFile(ResultsRecord.path, row);
   if (error == 0) return;
   // The student's run goes on; the loss is told when the terminal is given back.
   if (ResultsRecord.rowsLost++ == 0) ResultsRecord.firstError = error;

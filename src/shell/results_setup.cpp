@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bank/line_digest.h"
-#include "console/real_files.h"
+#include "console/platform.h"
 #include "engine/results_record.h"
 #include "shell/exit_codes.h"
 
@@ -45,7 +45,7 @@ std::optional<int> SetUpResultsRecord(const CommandLine& line) {
     return std::nullopt;
   }
   const std::string header = RecordHeader();
-  const AppendFileStart start = StartAppendFile(path, header + "\r\n");
+  const AppendFileStart start = CurrentFiles().StartAppend(path, header + "\r\n");
   if (start.error != 0) {
     std::fprintf(stderr, "drillrun: cannot open the results record %s for appending: %s\n", path.c_str(),
                  std::strerror(start.error));

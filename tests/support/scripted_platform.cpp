@@ -89,3 +89,9 @@ int ScriptedPlatform::AppendToFile(const std::string& path, std::string_view byt
   files_[path].append(bytes);
   return 0;
 }
+
+AppendFileStart ScriptedPlatform::StartAppend(const std::string& path, std::string_view header) {
+  std::string& file = files_[path];
+  if (file.empty()) file = header;
+  return {0, true, file.substr(0, file.find_first_of("\r\n"))};
+}

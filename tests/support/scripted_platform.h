@@ -38,8 +38,9 @@ class ScriptedPlatform : public Platform {
   // stop a game that would otherwise run for ever.
   void WatchKeyChecks(std::function<void()> watcher) { watcher_ = std::move(watcher); }
   // A file held in memory at the path, read and appended to there; a path
-  // not held is left to the real file system, so a test can still read
-  // files made on disk, or a FIFO in a file's place.
+  // not held is read from the real file system, so a test can still read
+  // files made on disk, or a FIFO in a file's place, but appending, or
+  // starting a record, to it makes it in memory.
   void PutFile(const std::string& path, std::string bytes);
   // What a file held in memory holds now; nothing when none is held at the path.
   std::optional<std::string> FileHeld(const std::string& path) const;
@@ -61,6 +62,8 @@ class ScriptedPlatform : public Platform {
   RegularFileRead ReadFile(const std::string& path, std::size_t maxBytes, std::optional<char> stopByte) override;
   std::optional<bool> Exists(const std::string& path) override;
   int AppendToFile(const std::string& path, std::string_view bytes) override;
+  // A record started in memory, as a regular file that other programs share.
+  AppendFileStart StartAppend(const std::string& path, std::string_view header) override;
 
   // The waits since the last ClearWaits in order, in milliseconds: all of
   // them up to 2 x WaitLogKept; past that the older ones go, at least the
