@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "drill_test_bank.h"
@@ -133,6 +135,32 @@ TEST_F(JudgeTest, AMissShowsAnswerOneAndAConsolationInTheStudentsColours) {
   EXPECT_EQ(Row(14), "Press any key to continue (Press A to see question AGAIN):");
   EXPECT_TRUE(record.answeredWrong);
   EXPECT_EQ(DrillState.missedCount[1], 1);
+}
+
+// Each answer draws one of its level's eight messages: over many answers
+// every slot comes up, and never another level's message or an empty one.
+TEST_F(JudgeTest, FeedbackIsDrawnFromEveryMessageOfTheLevelAndNoOther) {
+  DrillState.levelThreshold = 2.0;  // the level stays where it is put
+  const std::string arrows(PraiseArrowCount, '<');
+  for (const int level : {1, 4}) {
+    for (const bool right : {true, false}) {
+      SCOPED_TRACE(std::to_string(level) + (right ? " praise" : " consolation"));
+      const FeedbackTable& table = right ? PraiseTable : ConsolationTable;
+      std::set<std::string> drawn;
+      for (int answer = 0; answer < 200; ++answer) {
+        ClearScreen();
+        ResetDrillCounters();
+        DrillState.currentLevel = level;
+        SelectQuestion();
+        RunUntilKeysRunOut([right] { JudgeAnswer(right ? RightDigit() : WrongDigit()); });
+        const std::string line = right ? Row(2) : Row(3);
+        const std::string message = right ? line.substr(0, line.size() - std::min(line.size(), arrows.size())) : line;
+        ASSERT_TRUE(IsAnyOf(message, table, level)) << line;
+        drawn.insert(message);
+      }
+      EXPECT_EQ(drawn.size(), FeedbackSlots);
+    }
+  }
 }
 
 TEST_F(JudgeTest, RightAnswersToAWholeLevelBringItBack) {
