@@ -1,4 +1,4 @@
-// Sleeping until a key may have come or a deadline has passed. The deadline
+// The terminal platform's sleep until a key may have come or a deadline has passed. The deadline
 // is on the monotonic clock and the sleep is to the nanosecond, so a wait
 // never ends early, and it sleeps in the kernel rather than spinning.
 #pragma once

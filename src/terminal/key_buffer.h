@@ -1,5 +1,5 @@
-// The PC's keyboard buffer: the DOS key codes typed but not yet read by
-// the program, with the room it had.
+// The PC's keyboard buffer, as the terminal platform keeps it: the DOS key
+// codes typed but not yet read by the program, with the room it had.
 #pragma once
 
 #include <cstddef>

@@ -1,12 +1,13 @@
-// The real terminal: shows the screen model by writing each frame itself
-// (only what changed, in one write), reads keys as DOS key codes through
-// ncursesw, which also sets the terminal up, and gives the terminal back in
-// its normal state on every way out. This class is the glue; each job has
-// its own file: curses_setup, terminal_signals, terminal_capabilities,
+// The real terminal, the platform the shipped program runs on: shows the
+// screen model by writing each frame itself (only what changed, in one
+// write), reads keys as DOS key codes through ncursesw, which also sets the
+// terminal up, and gives the terminal back in its normal state on every
+// way out. This class is the glue of this folder, where each job has its
+// own file: curses_setup, terminal_signals, terminal_capabilities,
 // colour_mapping, terminal_glyphs (what each glyph is sent as in the
-// locale), terminal_keyboard, key_buffer, terminal_size, the frame builder
-// (last_screen for the screen left after the run), and terminal_writer,
-// through which every frame goes out.
+// locale), terminal_keyboard, key_buffer, input_wait, terminal_size, the
+// frame builder (last_screen for the screen left after the run), and
+// terminal_writer, through which every frame goes out.
 #pragma once
 
 #include <cstdint>

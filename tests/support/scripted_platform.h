@@ -1,6 +1,7 @@
-// The test platform: keys come from a script, time is virtual (a wait
-// advances the clock at once and is recorded), files can be held in memory,
-// and the screen model is there to be read back.
+// The platform the tests and the fuzz targets drive the program with, kept
+// out of the shipped program: keys come from a script, time is virtual (a
+// wait advances the clock at once and is recorded), files can be held in
+// memory, and the screen model is there to be read back.
 #pragma once
 
 #include <cstdint>
