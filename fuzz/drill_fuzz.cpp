@@ -14,8 +14,8 @@
 #include "bank/bank_directory.h"
 #include "bank/bank_format.h"
 #include "console/console.h"
-#include "console/scripted_platform.h"
 #include "fuzz_support.h"
+#include "scripted_platform.h"
 #include "shell/startup.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "bank/bank_directory.h"
-#include "console/scripted_platform.h"
+#include "scripted_platform.h"
 
 namespace fs = std::filesystem;
 

@@ -51,9 +51,10 @@ void ExpectDecodesToSource(int level, const SourceFile& source) {
 
 void ExpectLoadsAsPacked(const std::array<SourceFile, LevelCount>& sources) {
   ResetIntegrityCheck();
-  std::optional<BankFault> fault = LoadDecodeTable();
-  if (!fault) fault = LoadQuestionFiles([](int) {});
-  if (fault) Finding("the drill refuses a bank the packer accepted: " + FaultText(*fault));
+  BankResult<LoadedDecodeTable> table = LoadDecodeTable();
+  if (!table) Finding("the drill refuses a table the packer wrote: " + FaultText(table.Fault()));
+  const BankResult<std::uint64_t> loaded = LoadQuestionFiles(*table, [](int) {});
+  if (!loaded) Finding("the drill refuses a bank the packer accepted: " + FaultText(loaded.Fault()));
   CheckQuestionFileDigests(QuestionBank);
   TestIntegrityCheck();
   if (!RunVerified()) Finding("a packed bank fails the integrity check: " + UnverifiedReason());

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int k = 0; k < BankFileCount; ++k) PutFile(BankFileNames[k], files[k]);
   ResetIntegrityCheck();
   // A malformed bank is refused with its fault.
-  if (LoadDecodeTable() || LoadQuestionFiles([](int) {})) return 0;
+  BankResult<LoadedDecodeTable> table = LoadDecodeTable();
+  if (!table || !LoadQuestionFiles(*table, [](int) {})) return 0;
   ExpectLoadedBankInBounds();
   CheckQuestionFileDigests(QuestionBank);
   TestIntegrityCheck();

@@ -1,10 +1,11 @@
 #!/bin/bash
 # The folders are layers: console, then bank and settings, then engine, then
-# formats, then shell on top. A file includes headers of its own folder and
-# of the layers below it only. The packer uses the console and the bank, and
-# its rooms are layers of their own: the question model, the native
-# sources, imports, packing, then unpack, export, the report and the results,
-# with the command line on top.
+# formats, then shell on top; the real terminal sits on the console apart,
+# for the shell alone. A file includes headers of its own folder and of the
+# layers below it only. The packer uses the console and the bank, and its
+# rooms are layers of their own: the question model, the native sources,
+# imports, packing, then unpack, export, the report and the results, with
+# the command line on top.
 # And no two modules (a header and its source file) include each other, not
 # even through others.
 #   check_layers.sh SOURCE_DIR
@@ -14,11 +15,12 @@ cd "$1" || exit 2
 reachable() {
   case $1 in
     console) echo "console" ;;
+    terminal) echo "console terminal" ;;
     bank) echo "console bank" ;;
     settings) echo "console settings" ;;
     engine) echo "console bank settings engine" ;;
     formats) echo "console bank settings engine formats" ;;
-    shell) echo "console bank settings engine formats shell" ;;
+    shell) echo "console terminal bank settings engine formats shell" ;;
     bankpack/model) echo "console bank bankpack/model" ;;
     bankpack/sources) echo "console bank bankpack/model bankpack/sources" ;;
     bankpack/imports) echo "$(reachable bankpack/sources) bankpack/imports" ;;

@@ -16,23 +16,23 @@ std::string IoErrorNote(int error) { return " (I/O error " + std::to_string(erro
 std::string MissingText(const BankFault& fault) {
   const std::string missing = "cannot find \"" + fault.file + "\"";
   if (fault.lookedIn.size() == 1) {
-    return missing + " in " + PlaceName(fault.lookedIn.front()) + IoErrorNote(fault.exitCode);
+    return missing + " in " + PlaceName(fault.lookedIn.front()) + IoErrorNote(fault.ioError);
   }
-  std::string text = missing + IoErrorNote(fault.exitCode) + " in any of:";
+  std::string text = missing + IoErrorNote(fault.ioError) + " in any of:";
   for (const std::string& place : fault.lookedIn) text += "\n  " + PlaceName(place);
   return text;
 }
 
 }  // namespace
 
-BankFault MalformedFile(const std::string& file, int line, std::string reason, int exitCode) {
-  return {BankFault::Kind::Malformed, exitCode, file, line, std::move(reason), {}};
+BankFault MalformedFile(const std::string& file, int line, std::string reason, int ioError) {
+  return {BankFault::Kind::Malformed, ioError, file, line, std::move(reason), {}};
 }
 
 std::string FaultText(const BankFault& fault) {
   switch (fault.kind) {
     case BankFault::Kind::Unreadable:
-      return "cannot read \"" + fault.file + "\": " + fault.reason + IoErrorNote(fault.exitCode);
+      return "cannot read \"" + fault.file + "\": " + fault.reason + IoErrorNote(fault.ioError);
     case BankFault::Kind::Missing:
       return MissingText(fault);
     case BankFault::Kind::Malformed:

@@ -1,6 +1,6 @@
 // A fault in one of the bank's files, as the readers return it: the file,
-// the line, what is wrong and the exit code it stands for. The drill's
-// start-up and the packer each turn it into their own message.
+// the line, what is wrong and its I/O error number. The drill's start-up
+// and the packer each turn it into their own message and exit code.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-// I/O error numbers used as exit codes.
+// The DOS I/O error numbers of the faults that have one.
 namespace IoError {
 constexpr int FileNotFound = 2;
 constexpr int PathNotFound = 3;
@@ -18,9 +18,6 @@ constexpr int ReadFault = 100;
 constexpr int InvalidNumber = 106;
 }  // namespace IoError
 
-// Exit code for a data file that can be read but breaks its format.
-constexpr int MalformedDataFile = 65;
-
 struct BankFault {
   enum class Kind {
     Unreadable,  // the file could not be opened or read
@@ -28,7 +25,7 @@ struct BankFault {
     Malformed,   // the file was read but breaks its format
   };
   Kind kind;
-  int exitCode;
+  int ioError;       // the IoError number; 0 for a file that breaks its format without one
   std::string file;  // its path, or its name alone when Missing
   int line = 0;      // the line at fault; 0 for the file as a whole
   std::string reason;
@@ -36,8 +33,7 @@ struct BankFault {
 };
 
 // A fault found on a line of a file, or in the file as a whole when line is 0.
-BankFault MalformedFile(const std::string& file, int line, std::string reason,
-                        int exitCode = MalformedDataFile);
+BankFault MalformedFile(const std::string& file, int line, std::string reason, int ioError = 0);
 
 // The fault as one text without a program's name: "file:line: reason",
 // "cannot read "file": reason (I/O error n)", "cannot find "file" in place (I/O error 2)".

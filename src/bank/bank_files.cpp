@@ -9,9 +9,9 @@ BankResult<DosTextFile> OpenBankFile(const std::string& name, std::size_t maxByt
   const std::string path = BankFilePath(name);
   // An error other than "not there" (a directory we may not read) is left
   // to the reader, which reports it with its own I/O error number.
-  const std::optional<bool> present = CurrentPlatform().Exists(path);
+  const std::optional<bool> present = CurrentFiles().Exists(path);
   if (present && !*present) {
     return BankFault{BankFault::Kind::Missing, IoError::FileNotFound, name, 0, {}, TheBankDirectory().lookedIn};
   }
-  return DosTextFileFrom(path, CurrentPlatform().ReadFile(path, maxBytes, DosEndOfFile), maxBytes);
+  return ReadDosTextFile(path, maxBytes);
 }

@@ -10,6 +10,6 @@
 #include "bank/dos_text_file.h"
 
 // A data file of the bank; one that is not there is a Missing fault with
-// error 2 and the places looked in, one longer than maxBytes a
-// MalformedDataFile one.
+// error 2 and the places looked in, one longer than maxBytes a Malformed
+// one.
 BankResult<DosTextFile> OpenBankFile(const std::string& name, std::size_t maxBytes);

@@ -5,10 +5,8 @@
 
 #include "bank/bank_files.h"
 #include "bank/line_digest.h"
-#include "bank/question_bank.h"
 
 DecodeTree DecodeTable{};
-std::uint64_t DecodeTableFileDigest = 0;
 
 namespace {
 
@@ -56,15 +54,13 @@ bool HasReachableLeaf(const DecodeTree& tree) {
 
 }  // namespace
 
-std::optional<BankFault> LoadDecodeTable() {
+BankResult<LoadedDecodeTable> LoadDecodeTable() {
   BankResult<DosTextFile> file = OpenBankFile(DecodeTableFileName, MaxDecodeTableFileBytes);
   if (!file) return file.Fault();
   BankResult<DecodeTree> tree = ReadDecodeTable(*file);
   if (!tree) return tree.Fault();
   DecodeTable = *tree;
-  DecodeTableFileDigest = DigestBytes(file->Bytes());
-  LoadedBankDigest = DigestAddLine(DigestStart, file->Bytes());
-  return std::nullopt;
+  return LoadedDecodeTable{DigestBytes(file->Bytes()), DigestAddLine(DigestStart, file->Bytes())};
 }
 
 BankResult<DecodeTree> ReadDecodeTable(DosTextFile& file) {

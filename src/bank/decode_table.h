@@ -16,9 +16,6 @@
 using DecodeTree = std::array<std::uint8_t, DecodeTableSize + 1>;
 
 extern DecodeTree DecodeTable;
-// The digest of the "decodesq" bytes DecodeTable was read from, which each
-// question file of the same pack records.
-extern std::uint64_t DecodeTableFileDigest;
 
 // The longest whole number the reader takes, a sign and ten digits, and its line end.
 constexpr std::size_t LongestNumberLine = 1 + (std::numeric_limits<std::int32_t>::digits10 + 1) + LineEnd.size();
@@ -27,8 +24,14 @@ constexpr std::size_t LongestNumberLine = 1 + (std::numeric_limits<std::int32_t>
 // for each node, every one a longest number.
 constexpr std::size_t MaxDecodeTableFileBytes = (2 + 2 * std::size_t{DecodeTableSize}) * LongestNumberLine;
 
+// What loading "decodesq" tells the loading of the question files.
+struct LoadedDecodeTable {
+  std::uint64_t fileDigest;  // DigestBytes of the file, which each question file of its pack records
+  std::uint64_t bankDigest;  // the bank's digest (DigestBank) begun with the file, as its first
+};
+
 // Fills DecodeTable from "decodesq"; a bad file is returned as a fault.
-std::optional<BankFault> LoadDecodeTable();
+BankResult<LoadedDecodeTable> LoadDecodeTable();
 
 // The tree a "decodesq" file describes, read as LoadDecodeTable reads it.
 BankResult<DecodeTree> ReadDecodeTable(DosTextFile& file);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/platform.h"
+
 namespace {
 bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -19,7 +21,8 @@ BankFault Unreadable(const std::string& path, int error, const std::string& reas
 }
 }  // namespace
 
-BankResult<DosTextFile> DosTextFileFrom(const std::string& path, RegularFileRead read, std::size_t maxBytes) {
+BankResult<DosTextFile> ReadDosTextFile(const std::string& path, std::size_t maxBytes) {
+  RegularFileRead read = CurrentFiles().ReadFile(path, maxBytes, DosEndOfFile);
   switch (read.outcome) {
     case RegularFileRead::Outcome::Read:
       break;
@@ -34,10 +37,6 @@ BankResult<DosTextFile> DosTextFileFrom(const std::string& path, RegularFileRead
       return MalformedFile(path, 0, "longer than the " + std::to_string(maxBytes) + " bytes a full bank's file needs");
   }
   return DosTextFile(path, std::move(read.bytes));
-}
-
-BankResult<DosTextFile> ReadDosTextFile(const std::string& path, std::size_t maxBytes) {
-  return DosTextFileFrom(path, ReadRegularFile(path, maxBytes, DosEndOfFile), maxBytes);
 }
 
 DosTextFile::DosTextFile(std::string path, std::string bytes) : path_(std::move(path)), bytes_(std::move(bytes)) {}

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "bank/bank_fault.h"
-#include "console/regular_file.h"
 
 // The byte that ends a DOS text file, wherever it stands.
 constexpr char DosEndOfFile = 26;
@@ -43,10 +42,9 @@ class DosTextFile {
   bool lineStarted_ = false;
 };
 
-// The file at `path` as `read` found it (read up to DosEndOfFile): a file
-// that could not be opened or read is a fault with its I/O error number,
-// one that is not a regular file one with AccessDenied, and one longer
-// than maxBytes one with MalformedDataFile; each names the path.
-BankResult<DosTextFile> DosTextFileFrom(const std::string& path, RegularFileRead read, std::size_t maxBytes);
-// The same, read straight from the file system.
+// The file at `path`, read up to DosEndOfFile through the platform's files
+// (CurrentFiles): a file that could not be opened or read is a fault with
+// its I/O error number, one that is not a regular file one with
+// AccessDenied, and one longer than maxBytes a Malformed one; each names
+// the path.
 BankResult<DosTextFile> ReadDosTextFile(const std::string& path, std::size_t maxBytes);

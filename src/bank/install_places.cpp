@@ -1,20 +1,24 @@
 #include "bank/install_places.h"
 
+#include <climits>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include "console/platform.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The build tree's data directory, named by the marker beside a build-tree
-// binary; "" for an installed binary, which has no marker.
+// A marker holds one path and its line end.
+constexpr std::size_t LongestMarker = PATH_MAX + 1;
+
+// The build tree's data directory, named by the marker's first line beside
+// a build-tree binary; "" for an installed binary, which has no marker.
 std::string BuildTreeData(const fs::path& binaryDirectory) {
-  std::ifstream marker(binaryDirectory / DRILLRUN_BUILD_DATA_MARKER);
-  std::string directory;
-  if (marker) std::getline(marker, directory);
-  return directory;
+  const RegularFileRead marker =
+      CurrentFiles().ReadFile((binaryDirectory / DRILLRUN_BUILD_DATA_MARKER).string(), LongestMarker, '\n');
+  return marker.outcome == RegularFileRead::Outcome::Read ? marker.bytes : "";
 }
 
 std::vector<std::string> DataPlacesFor(const fs::path& executable) {

@@ -1,8 +1,6 @@
 #include "bank/question_bank.h"
 
 QuestionBankData QuestionBank;
-std::uint64_t LoadedBankDigest = DigestStart;
-std::array<std::string, LevelCount + 1> LevelName;
 
 QuestionRecord& Question(int level, int number) {
   return QuestionBank.records[static_cast<std::size_t>(level)][static_cast<std::size_t>(number - 1)];

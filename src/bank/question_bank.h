@@ -38,13 +38,8 @@ struct QuestionBankData {
 };
 
 extern QuestionBankData QuestionBank;
-// DigestBank of the five files as they were loaded, built up file by file
-// ("decodesq" first): the name a results record gives the bank.
-extern std::uint64_t LoadedBankDigest;
 // The short names of levels 1 to 4, which the bank's sources go by.
 constexpr std::array<const char*, LevelCount> LevelShortNames = {"tri", "eas", "med", "har"};
-// Each level's short name by level number (index 0 unused), set when the bank loads.
-extern std::array<std::string, LevelCount + 1> LevelName;
 
 // Question number (1-based) of a level (1..4).
 QuestionRecord& Question(int level, int number);

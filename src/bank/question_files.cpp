@@ -1,7 +1,6 @@
 #include "bank/question_files.h"
 
 #include "bank/bank_files.h"
-#include "bank/decode_table.h"
 #include "bank/line_digest.h"
 
 namespace {
@@ -56,10 +55,11 @@ QuestionRecord RecordOf(const QuestionGroup& group) {
 
 namespace {
 
-std::optional<BankFault> LoadLevel(int level) {
+// The level's file into the bank; the file's bytes are added to bankDigest.
+std::optional<BankFault> LoadLevel(int level, std::uint64_t tableDigest, std::uint64_t& bankDigest) {
   BankResult<DosTextFile> file = OpenBankFile(QuestionFileName(level), MaxQuestionFileBytes);
   if (!file) return file.Fault();
-  LoadedBankDigest = DigestAddLine(LoadedBankDigest, file->Bytes());
+  bankDigest = DigestAddLine(bankDigest, file->Bytes());
   std::vector<QuestionRecord>& records = QuestionBank.records[static_cast<std::size_t>(level)];
   QuestionFileDigest& digest = QuestionBank.fileDigests[static_cast<std::size_t>(level)];
   records.clear();
@@ -70,7 +70,7 @@ std::optional<BankFault> LoadLevel(int level) {
     if (!group) return group.Fault();
     if (IsEndGroup(*group)) {
       digest.recorded = (*group)[EndGroupQuestionDigestLine];
-      if (auto fault = CheckPackedWith(DecodeTableFileDigest, *file, groupLine, *group)) return fault;
+      if (auto fault = CheckPackedWith(tableDigest, *file, groupLine, *group)) return fault;
       break;
     }
     for (const std::string& line : *group) digest.computed = DigestAddLine(digest.computed, line);
@@ -88,11 +88,11 @@ std::optional<BankFault> LoadLevel(int level) {
 
 }  // namespace
 
-std::optional<BankFault> LoadQuestionFiles(const LoadingProgress& progress) {
+BankResult<std::uint64_t> LoadQuestionFiles(const LoadedDecodeTable& table, const LoadingProgress& progress) {
+  std::uint64_t bankDigest = table.bankDigest;
   for (int level = 1; level <= LevelCount; ++level) {
-    LevelName[static_cast<std::size_t>(level)] = LevelShortNames[static_cast<std::size_t>(level - 1)];
     progress(level);
-    if (std::optional<BankFault> fault = LoadLevel(level)) return fault;
+    if (std::optional<BankFault> fault = LoadLevel(level, table.fileDigest, bankDigest)) return *fault;
   }
-  return std::nullopt;
+  return bankDigest;
 }

@@ -10,6 +10,7 @@
 
 #include "bank/bank_fault.h"
 #include "bank/bank_format.h"
+#include "bank/decode_table.h"
 #include "bank/dos_text_file.h"
 #include "bank/question_bank.h"
 #include "console/text_length.h"
@@ -22,9 +23,11 @@ constexpr std::size_t MaxQuestionFileBytes =
 // Told the level (1..4) whose file is about to be read.
 using LoadingProgress = std::function<void(int level)>;
 
-// Reads the four question files into QuestionBank, with each file's
-// digests in QuestionBank.fileDigests; the first bad file is returned as a fault.
-std::optional<BankFault> LoadQuestionFiles(const LoadingProgress& progress);
+// Reads the four question files, packed with the decode table loaded,
+// into QuestionBank, with each file's digests in QuestionBank.fileDigests.
+// The bank's digest (DigestBank) of all five files as loaded: the name a
+// results record gives the bank; or the first bad file's fault.
+BankResult<std::uint64_t> LoadQuestionFiles(const LoadedDecodeTable& table, const LoadingProgress& progress);
 
 // The pieces of the loader, for a reader of a bank's files other than the
 // drill's start-up: one group of five lines (a file that ends inside one

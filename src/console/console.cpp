@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <array>
+#include <cstdlib>
 #include <random>
 
 #include "console/platform.h"
@@ -18,6 +19,11 @@ void InstallPlatform(Platform& newPlatform) {
 }
 
 Platform& CurrentPlatform() { return *platform; }
+
+FileSystem& CurrentFiles() {
+  static FileSystem realFiles;
+  return platform != nullptr ? *platform : realFiles;
+}
 
 Screen& TheScreen() { return screen; }
 
@@ -122,9 +128,9 @@ int RandomInt(int n) {
 
 double RandomReal() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator); }
 
-void EndProgram(int exitCode) {
+void EndProgram() {
   platform->Present(screen);
-  throw ProgramEnd{exitCode, {}};
+  throw ProgramEnd{EXIT_SUCCESS, {}};
 }
 
 void EndProgramWithError(int exitCode, const std::string& message) {

@@ -77,5 +77,6 @@ struct ProgramEnd {
   int exitCode;
   std::string message;
 };
-[[noreturn]] void EndProgram(int exitCode);
+// The student has ended the run: it ends as a success.
+[[noreturn]] void EndProgram();
 [[noreturn]] void EndProgramWithError(int exitCode, const std::string& message);

@@ -2,15 +2,18 @@
 
 #include <chrono>
 
-#include "console/real_files.h"
 
-RegularFileRead Platform::ReadFile(const std::string& path, std::size_t maxBytes, std::optional<char> stopByte) {
+RegularFileRead FileSystem::ReadFile(const std::string& path, std::size_t maxBytes, std::optional<char> stopByte) {
   return ReadRegularFile(path, maxBytes, stopByte);
 }
 
-std::optional<bool> Platform::Exists(const std::string& path) { return PathExists(path); }
+std::optional<bool> FileSystem::Exists(const std::string& path) { return PathExists(path); }
 
-int Platform::AppendToFile(const std::string& path, std::string_view bytes) { return ::AppendToFile(path, bytes); }
+int FileSystem::AppendToFile(const std::string& path, std::string_view bytes) { return ::AppendToFile(path, bytes); }
+
+AppendFileStart FileSystem::StartAppend(const std::string& path, std::string_view header) {
+  return StartAppendFile(path, header);
+}
 
 std::uint64_t Platform::MonotonicMillis() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();

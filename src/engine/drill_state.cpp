@@ -5,9 +5,12 @@
 DrillStateValues DrillState;
 // Shown in the stored order until the first shuffle.
 std::array<int, 4> AnswerOrder{0, 1, 2, 3};
-int CorrectDigit;
-FeedbackTable PraiseTable;
-FeedbackTable ConsolationTable;
+
+int CorrectDigit() {
+  int position = 1;
+  while (position < 3 && AnswerOrder[static_cast<std::size_t>(position)] != 1) ++position;
+  return position;
+}
 
 void DrawLevelThreshold() {
   double sum = 0;

@@ -1,13 +1,10 @@
 // The engine's state: the student's progress in the run (levels, counters,
-// scores, the level threshold), the secret words, the order of the answers
-// shown and the feedback tables.
+// scores, the level threshold) and the order of the answers shown.
 // Start-up gives each its start value; the definitions carry none.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "bank/question_bank.h"
 
@@ -30,13 +27,7 @@ struct DrillStateValues {
 extern DrillStateValues DrillState;
 // AnswerOrder[p] (p = 1..3) is the stored answer shown at position p; index 0 unused.
 extern std::array<int, 4> AnswerOrder;
-// The position 1..3 that shows the correct answer (stored answer 1).
-extern int CorrectDigit;
-
-// Messages by level (1..4) and slot (1..8); index 0 unused.
-constexpr std::size_t FeedbackSlots = 8;
-using FeedbackTable = std::array<std::array<std::string, FeedbackSlots + 1>, LevelCount + 1>;
-extern FeedbackTable PraiseTable;
-extern FeedbackTable ConsolationTable;
+// The position 1..3 that AnswerOrder shows the correct answer (stored answer 1) at.
+int CorrectDigit();
 
 void DrawLevelThreshold();

@@ -7,10 +7,7 @@
 
 #include "console/text_length.h"
 
-namespace {
-using LevelMessages = std::array<std::string_view, FeedbackSlots>;
-
-constexpr std::array<LevelMessages, LevelCount> PraiseMessages = {{
+constexpr FeedbackTable PraiseTable = {{
     {"Neatly done", "You got it", "Nice", "Simply super", "Finely digitally finessed",
      "Digitally Wonderful", "Nifty job", "Pretty irrefutable (digital) logic you`re using"},
     {"ok", "good", "alright", "fine work", "good going", "Neat work!", "slick work",
@@ -25,7 +22,7 @@ constexpr std::array<LevelMessages, LevelCount> PraiseMessages = {{
      "This one`s worth a Varnoli jelly doughnut treat!"},
 }};
 
-constexpr std::array<LevelMessages, LevelCount> ConsolationMessages = {{
+constexpr FeedbackTable ConsolationTable = {{
     {"If you don`t make mistakes, you`re not pushing yourself",
      "Errors are a healthy requirement for growth and improvement",
      "Mistakes are the sign of undertaking new material and growth",
@@ -56,28 +53,19 @@ constexpr std::array<LevelMessages, LevelCount> ConsolationMessages = {{
      "This question was meant to challenge you (and it did)"},
 }};
 
+namespace {
+
 // Each message is written on a line of its own: one as wide as the screen
 // would wrap before its line end and leave an empty row.
-constexpr bool EveryMessageFits(const std::array<LevelMessages, LevelCount>& messages, std::size_t after) {
-  return std::ranges::all_of(messages, [after](const LevelMessages& level) {
+constexpr bool EveryMessageFits(const FeedbackTable& messages, std::size_t after) {
+  return std::ranges::all_of(messages, [after](const auto& level) {
     return std::ranges::all_of(level, [after](std::string_view message) {
       return !message.empty() && message.size() + after <= LineWidth;
     });
   });
 }
-static_assert(EveryMessageFits(PraiseMessages, PraiseArrowCount), "a praise and its arrows are wider than a line");
-static_assert(EveryMessageFits(ConsolationMessages, 0), "a consolation is wider than a line");
+static_assert(EveryMessageFits(PraiseTable, PraiseArrowCount), "a praise and its arrows are wider than a line");
+static_assert(EveryMessageFits(ConsolationTable, 0), "a consolation is wider than a line");
 
-void Fill(FeedbackTable& table, const std::array<LevelMessages, LevelCount>& messages) {
-  for (std::size_t level = 1; level <= LevelCount; ++level) {
-    for (std::size_t slot = 1; slot <= FeedbackSlots; ++slot) {
-      table[level][slot] = std::string(messages[level - 1][slot - 1]);
-    }
-  }
-}
 }  // namespace
 
-void FillFeedbackTables(FeedbackTable& praise, FeedbackTable& consolation) {
-  Fill(praise, PraiseMessages);
-  Fill(consolation, ConsolationMessages);
-}

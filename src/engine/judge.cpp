@@ -27,7 +27,10 @@ const std::string PraiseArrows(PraiseArrowCount, '<');
 constexpr std::array<std::string_view, 2> ReviewLinesBelow{"", ""};
 constexpr QuestionScreen ReviewScreen{{}, ReviewLinesBelow, AnswerPlacement::Listed, AnswerOrdering::AsLastShown};
 
-int DrawFeedbackSlot() { return RandomInt(8) + 1; }
+// One of the level's (1..4) messages, drawn.
+std::string DrawFeedback(const FeedbackTable& table, int level) {
+  return std::string(table[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(RandomInt(static_cast<int>(FeedbackSlots)))]);
+}
 
 void RecordRightAnswer(QuestionRecord& record, int level) {
   auto& s = DrillState;
@@ -38,7 +41,7 @@ void RecordRightAnswer(QuestionRecord& record, int level) {
   SetTextAttribute(AttentionAttribute);
   WriteText("Very Nice job. You got it right!");
   EndLine();
-  WriteText(PraiseTable[level][DrawFeedbackSlot()] + PraiseArrows);
+  WriteText(DrawFeedback(PraiseTable, level) + PraiseArrows);
   EndLine();
   ApplyScreenColours();
   DeleteLine();
@@ -56,7 +59,7 @@ void RecordWrongAnswer(QuestionRecord& record, int level) {
   ApplyScreenColours();
   ReseedRandom();
   DeleteLine();
-  WriteText(ConsolationTable[level][DrawFeedbackSlot()]);
+  WriteText(DrawFeedback(ConsolationTable, level));
   EndLine();
   record.answeredWrong = true;
   s.missedCount[level] += 1;
@@ -102,7 +105,7 @@ void MoveLevel() {
 
 void JudgeAnswer(int digit) {
   TestIntegrityCheck();
-  const bool correct = digit == CorrectDigit;
+  const bool correct = digit == CorrectDigit();
   auto& s = DrillState;
   s.previousLevel = s.currentLevel;
   const int level = s.previousLevel;

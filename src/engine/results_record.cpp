@@ -7,7 +7,6 @@
 
 #include "bank/csv.h"
 #include "bank/line_digest.h"
-#include "bank/question_bank.h"
 #include "console/platform.h"
 #include "engine/drill_state.h"
 
@@ -39,7 +38,7 @@ void AppendRow(RowFields fields) {
   fields[RecordColumn::Student] = ResultsRecord.student;
   fields[RecordColumn::Run] = ResultsRecord.runId;
   fields[RecordColumn::Bank] = ResultsRecord.bank;
-  const int error = CurrentPlatform().AppendToFile(ResultsRecord.path, CsvLine(fields));
+  const int error = CurrentFiles().AppendToFile(ResultsRecord.path, CsvLine(fields));
   if (error == 0) return;
   // The student's run goes on; the loss is told when the terminal is given back.
   if (ResultsRecord.rowsLost++ == 0) ResultsRecord.firstError = error;
@@ -53,7 +52,7 @@ void StartResultsRecord(const std::string& path, const std::string& student, con
   ResultsRecord = {path, student, runId, {}, {}, 0, false, 0, 0};
 }
 
-void NoteBankLoaded() { ResultsRecord.bank = DigestText(LoadedBankDigest); }
+void NoteBankLoaded(std::uint64_t bankDigest) { ResultsRecord.bank = DigestText(bankDigest); }
 
 void NoteFormat(std::string_view format) { ResultsRecord.format = format; }
 

@@ -27,8 +27,8 @@ extern ResultsRecordState ResultsRecord;
 
 // A record for the run into `path` ("" for none); start-up of the run.
 void StartResultsRecord(const std::string& path, const std::string& student, const std::string& runId);
-// The bank has loaded: rows can name it, and the run has begun.
-void NoteBankLoaded();
+// The bank of this digest has loaded: rows can name it, and the run has begun.
+void NoteBankLoaded(std::uint64_t bankDigest);
 void NoteFormat(std::string_view format);
 void NoteQuestionShown();
 void NoteHintSeen();

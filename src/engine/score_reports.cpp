@@ -66,5 +66,5 @@ void FinishRun() {
   PausePrompt();
 
   if (DrillState.allHardestDone) RevealSecretWords();
-  EndProgram(0);
+  EndProgram();
 }

@@ -41,7 +41,4 @@ void ShuffleAnswers() {
     const int j = RandomInt(3) + 1;
     std::swap(AnswerOrder[p], AnswerOrder[j]);
   }
-  for (int p = 1; p <= 3; ++p) {
-    if (AnswerOrder[p] == 1) CorrectDigit = p;
-  }
 }

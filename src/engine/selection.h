@@ -4,6 +4,5 @@
 
 // Draws the next open question of currentLevel into currentQuestion.
 void SelectQuestion();
-// Draws a new AnswerOrder, at every drawing of a question screen, and sets
-// CorrectDigit to the position that shows stored answer 1.
+// Draws a new AnswerOrder, at every drawing of a question screen.
 void ShuffleAnswers();

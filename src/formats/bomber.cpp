@@ -114,7 +114,7 @@ bool PlayBomberQuestion() {
 }
 
 void EndBomberQuestion() {
-  if (Bomber.hitDigit == CorrectDigit) ShowHitExplosion(Bomber.hitColumn, Bomber.hitRow);
+  if (Bomber.hitDigit == CorrectDigit()) ShowHitExplosion(Bomber.hitColumn, Bomber.hitRow);
   ShowHintAfterAnswer();
   EndLine();
   WriteText("Your response time was: ");

@@ -89,7 +89,7 @@ void Crash(std::uint8_t code) {
   const int column = Race.carColumn;
   // A message position left of column 1 is ignored: it then starts at the cursor.
   if (code >= '1' && code <= '3') Race.hitDigit = code - '0';
-  if (code - '0' == CorrectDigit) {
+  if (code - '0' == CorrectDigit()) {
     ShowHitExplosion(column, CarRow);
     MoveCursor(column - 10, CarRow);
     WriteText("*** RIGHT ANSWER ***");

@@ -77,7 +77,7 @@ void FireTorpedo() {
   }
   Submarine.rowHoldsCorrectAnswer = false;
   if (Submarine.rowHoldsAnswer) {
-    if (LeftEdgeAnswerRow(CorrectDigit) == Submarine.torpedoRow) Submarine.rowHoldsCorrectAnswer = true;
+    if (LeftEdgeAnswerRow(CorrectDigit()) == Submarine.torpedoRow) Submarine.rowHoldsCorrectAnswer = true;
     // Only the first torpedo along an answer row counts for the judge.
     for (int digit = 1; digit <= 3 && Submarine.firstAttempt; ++digit) {
       if (LeftEdgeAnswerRow(digit) == Submarine.torpedoRow) Submarine.firstAttemptDigit = digit;

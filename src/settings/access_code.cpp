@@ -1,6 +1,5 @@
 #include "settings/access_code.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -9,8 +8,6 @@
 #include "console/utf8.h"
 
 namespace {
-
-constexpr const char* Setting = "DRILLRUN_ACCESS_CODE";
 
 // The bytes typing the UTF-8 text gives, through the same table the
 // keyboard's characters go through; none when a character is not in it or
@@ -33,16 +30,9 @@ std::optional<std::string> TypedBytes(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> AccessCode() {
-  const char* configured = std::getenv(Setting);
+  const char* configured = std::getenv(AccessCodeSetting);
   if (configured == nullptr || *configured == '\0') return "PELICAN";
   const std::optional<std::string> typed = TypedBytes(configured);
   if (!typed) return std::nullopt;
   return UpperCaseText(*typed);
-}
-
-void RefuseUntypeableAccessCode() {
-  if (AccessCode()) return;
-  // The code is a secret: the message does not show it.
-  std::fprintf(stderr, "drillrun: %s holds a character that cannot be typed\n", Setting);
-  std::exit(UnusableSetting);
 }

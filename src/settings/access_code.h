@@ -3,16 +3,12 @@
 #include <optional>
 #include <string>
 
+// The setting that holds the access code.
+constexpr const char* AccessCodeSetting = "DRILLRUN_ACCESS_CODE";
+
 // The code that unlocks the secret word, in the code page 437 bytes the
 // code prompt reads when it is typed: DRILLRUN_ACCESS_CODE, upper-cased,
 // or "PELICAN" when that is unset or empty. None when the setting holds a
 // character that cannot be typed (start-up refuses such a setting).
 std::optional<std::string> AccessCode();
 
-// Exit code for a setting the program cannot work with.
-constexpr int UnusableSetting = 78;
-
-// Called before the terminal is taken: a DRILLRUN_ACCESS_CODE that could
-// never be typed ends the process with UnusableSetting and says why, rather
-// than refusing the right code at the prompt.
-void RefuseUntypeableAccessCode();

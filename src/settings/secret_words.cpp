@@ -37,7 +37,7 @@ void WriteSecretWordNotice() {
   EndLine();
   WriteText("Terminating.  Type drillrun to restart this program");
   EndLine();
-  EndProgram(0);
+  EndProgram();
 }
 }  // namespace
 

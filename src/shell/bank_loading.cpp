@@ -1,14 +1,17 @@
 #include "shell/bank_loading.h"
 
-#include "bank/decode_table.h"
 #include "bank/question_files.h"
 #include "console/console.h"
 #include "console/screen.h"
+#include "shell/exit_codes.h"
 
 namespace {
 
-void EndIfFault(const std::optional<BankFault>& fault) {
-  if (fault) EndWithBankFault(*fault);
+// The value loaded, or the run ended with the fault.
+template <typename T>
+T ValueOrEnd(BankResult<T> loaded) {
+  if (!loaded) EndWithBankFault(loaded.Fault());
+  return *loaded;
 }
 
 void ShowLevelLoading(int level) {
@@ -31,14 +34,15 @@ void WipeProgressLine() {
 }  // namespace
 
 void EndWithBankFault(const BankFault& fault) {
-  EndProgramWithError(fault.exitCode, "drillrun: " + FaultText(fault));
+  EndProgramWithError(BankFaultExitCode(fault), "drillrun: " + FaultText(fault));
 }
 
-void LoadDecodeTableOrEnd() { EndIfFault(LoadDecodeTable()); }
+LoadedDecodeTable LoadDecodeTableOrEnd() { return ValueOrEnd(LoadDecodeTable()); }
 
-void LoadQuestionFilesOrEnd() {
+std::uint64_t LoadQuestionFilesOrEnd(const LoadedDecodeTable& table) {
   WriteText("Please wait...");
-  EndIfFault(LoadQuestionFiles(ShowLevelLoading));
+  const std::uint64_t bankDigest = ValueOrEnd(LoadQuestionFiles(table, ShowLevelLoading));
   WriteChar(7);
   WipeProgressLine();
+  return bankDigest;
 }

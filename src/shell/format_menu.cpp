@@ -1,6 +1,8 @@
 #include "shell/format_menu.h"
 
 #include <array>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -18,7 +20,8 @@ constexpr std::string_view SubjectName = "Zezurev Izararovovur";
 // Menu line 9 names the subjects the drill covers.
 constexpr std::string_view CourseSubjects = "logic gates, flip-flops, computer design";
 
-constexpr std::array<std::string_view, 25> MenuLines = {
+// The lines above the menu's entries, and below them.
+constexpr std::array<std::string_view, 15> LinesAbove = {
     "         *********************************************",
     "         *                                           *",
     "",  // the title line, joined below
@@ -34,54 +37,72 @@ constexpr std::array<std::string_view, 25> MenuLines = {
     "",
     "Which of the following drill formats do you prefer:",
     "",
-    "S: Set SPEED for game difficulty",
-    "C: Select COLOR for screen",
-    "M: simple Multiple choice format",
-    "A: Arctic Sub Wars; submarine torpedoes answers",
-    "B: Bomber; bomb the correct answer",
-    "R: RaceCar: Steer into the correct answer - don`t crash",
-    "H: Hide a SECRET WORD",
-    "",
-    "#: use this key [Shift-3] to change games",
-    "",
 };
+constexpr std::array<std::string_view, 3> LinesBelow = {"", "#: use this key [Shift-3] to change games", ""};
 
-struct Dispatch {
+// Each letter of the menu, what it shows there and what it runs.
+struct MenuEntry {
   char letter;
+  std::string_view shown;  // the menu's line after "L: "; none for the letter the menu keeps quiet
   void (*operation)();
   const char* format;  // the format's name in the results record; none for a setting
 };
 
-constexpr std::array<Dispatch, 8> DispatchTable = {{
-    {'M', MultipleChoiceDrill, "choice"},
-    {'B', BomberGame, "bomber"},
-    {'A', SubmarineGame, "submarine"},
-    {'R', RaceCarGame, "race"},
-    {'U', EnterSecretWord, nullptr},
-    {'H', EnterOpenSecretWord, nullptr},
-    {'C', ChooseScreenColours, nullptr},
-    {'S', ChooseGameSpeed, nullptr},
+constexpr std::array<MenuEntry, 8> MenuEntries = {{
+    {'S', "Set SPEED for game difficulty", ChooseGameSpeed, nullptr},
+    {'C', "Select COLOR for screen", ChooseScreenColours, nullptr},
+    {'M', "simple Multiple choice format", MultipleChoiceDrill, "choice"},
+    {'A', "Arctic Sub Wars; submarine torpedoes answers", SubmarineGame, "submarine"},
+    {'B', "Bomber; bomb the correct answer", BomberGame, "bomber"},
+    {'R', "RaceCar: Steer into the correct answer - don`t crash", RaceCarGame, "race"},
+    {'H', "Hide a SECRET WORD", EnterOpenSecretWord, nullptr},
+    // Unlocking the secret word: the teacher's letter, not shown.
+    {'U', {}, EnterSecretWord, nullptr},
 }};
+
+void WriteLines(std::span<const std::string_view> lines) {
+  for (std::string_view line : lines) {
+    WriteText(std::string(line));
+    EndLine();
+  }
+}
 
 // 25 lines and the prompt: one more than the screen holds, so it scrolls by one.
 void WriteMenuLines() {
-  for (std::size_t i = 0; i < MenuLines.size(); ++i) {
+  for (std::size_t i = 0; i < LinesAbove.size(); ++i) {
     if (i == 2) {
       WriteText("         *                " + std::string(SubjectName) + "               *");
     } else if (i == 8) {
       WriteText("  subject:  ->> " + std::string(CourseSubjects) + " <<-");
     } else {
-      WriteText(std::string(MenuLines[i]));
+      WriteText(std::string(LinesAbove[i]));
     }
     EndLine();
   }
+  for (const MenuEntry& entry : MenuEntries) {
+    if (entry.shown.empty()) continue;
+    WriteText(std::string(1, entry.letter) + ": " + std::string(entry.shown));
+    EndLine();
+  }
+  WriteLines(LinesBelow);
 }
 
-bool IsMenuLetter(char letter) {
-  for (const Dispatch& entry : DispatchTable) {
-    if (entry.letter == letter) return true;
+// "(S, C, M, A, B, R or H)": the letters shown.
+std::string PromptLetters() {
+  std::string letters;
+  for (const MenuEntry& entry : MenuEntries) {
+    if (entry.shown.empty()) continue;
+    if (!letters.empty()) letters += ", ";
+    letters += entry.letter;
   }
-  return false;
+  return "(" + letters.replace(letters.rfind(", "), 2, " or ") + ")";
+}
+
+const MenuEntry* EntryFor(char letter) {
+  for (const MenuEntry& entry : MenuEntries) {
+    if (entry.letter == letter) return &entry;
+  }
+  return nullptr;
 }
 }  // namespace
 
@@ -89,16 +110,15 @@ char ShowFormatMenu() {
   for (;;) {
     ClearScreen();
     WriteMenuLines();
-    WriteText("Please enter your choice: (S, C, M, A, B, R or H)");
+    WriteText("Please enter your choice: " + PromptLetters());
     const char choice = static_cast<char>(UpperCaseKey(ReadKey()));
-    if (IsMenuLetter(choice)) return choice;
+    if (EntryFor(choice) != nullptr) return choice;
   }
 }
 
 void DispatchFormatChoice(char letter) {
-  for (const Dispatch& entry : DispatchTable) {
-    if (entry.letter != letter) continue;
-    if (entry.format != nullptr) NoteFormat(entry.format);
-    entry.operation();
-  }
+  const MenuEntry* entry = EntryFor(letter);
+  if (entry == nullptr) return;
+  if (entry->format != nullptr) NoteFormat(entry->format);
+  entry->operation();
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 // Shows the menu until a letter of it is typed, and returns that letter
-// upper-cased: one of S, C, M, A, B, R, U, H.
+// upper-cased: one it shows, or U, which it does not.
 char ShowFormatMenu();
 // Runs the operation the letter names; any other letter does nothing.
 void DispatchFormatChoice(char letter);

@@ -8,7 +8,7 @@
 #include "bank/decode_line.h"
 #include "bank/question_bank.h"
 #include "console/console.h"
-#include "console/cp437_names.h"
+#include "console/cp437_glyphs.h"
 #include "console/pause_prompt.h"
 
 namespace {

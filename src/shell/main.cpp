@@ -1,7 +1,6 @@
 // drillrun: a self-adjusting drill in digital electronics, logic and
 // computer design, on an 80 x 25 text screen.
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <new>
 #include <optional>
@@ -10,38 +9,37 @@
 #include "bank/bank_directory.h"
 #include "bank/install_places.h"
 #include "console/console.h"
-#include "console/terminal_platform.h"
 #include "engine/results_record.h"
 #include "settings/access_code.h"
 #include "shell/command_line.h"
+#include "shell/exit_codes.h"
 #include "shell/results_setup.h"
+#include "shell/run_refusals.h"
 #include "shell/startup.h"
-
-namespace {
-// The number a run that runs out of memory (for a question record, say) ends with.
-constexpr int OutOfMemory = 203;
-}  // namespace
+#include "terminal/terminal_platform.h"
 
 int main(int argc, char** argv) {
   // Answered before the terminal is taken, so they work in a pipe or a script.
   const CommandLine line = ReadCommandLine(argc, argv);
   if (line.answered) return *line.answered;
-  RefuseUntypeableAccessCode();
+  if (!AccessCode()) return RefuseUntypeableAccessCode();
   if (const std::optional<int> refused = SetUpResultsRecord(line)) return *refused;
   UseBankPlaces(ProgramBankPlaces());
-  ProgramEnd end{0, {}};
+  ProgramEnd end{ExitSuccess, {}};
   {
     TerminalPlatform terminal;
+    if (const std::optional<TerminalFault> fault = terminal.Take()) return RefuseTerminal(*fault);
     InstallPlatform(terminal);
     try {
       RunDrill();
     } catch (const ProgramEnd& programEnd) {
       end = programEnd;
     } catch (const std::bad_alloc&) {
-      end = {OutOfMemory, "drillrun: out of memory (error " + std::to_string(OutOfMemory) + ")"};
+      // A question record, say, that cannot be made.
+      end = {ExitOutOfMemory, "drillrun: out of memory (error " + std::to_string(ExitOutOfMemory) + ")"};
     } catch (const std::exception& error) {
       // Never expected; caught so the terminal is still given back.
-      end = {EXIT_FAILURE, std::string("drillrun: internal error: ") + error.what()};
+      end = {ExitFailure, std::string("drillrun: internal error: ") + error.what()};
     }
     RecordRunEnd();
   }  // the terminal is given back here, before any message is printed

@@ -10,16 +10,11 @@
 #include <string>
 
 #include "bank/line_digest.h"
-#include "console/real_files.h"
+#include "console/platform.h"
 #include "engine/results_record.h"
+#include "shell/exit_codes.h"
 
 namespace {
-
-// sysexits' codes: a file that cannot be created, and an I/O error.
-constexpr int CannotCreate = 73;
-constexpr int IoFailure = 74;
-// As a data file that breaks its format.
-constexpr int NotARecord = 65;
 
 std::string Setting(const std::optional<std::string>& argument, const char* variable) {
   if (argument) return *argument;
@@ -50,18 +45,18 @@ std::optional<int> SetUpResultsRecord(const CommandLine& line) {
     return std::nullopt;
   }
   const std::string header = RecordHeader();
-  const AppendFileStart start = StartAppendFile(path, header + "\r\n");
+  const AppendFileStart start = CurrentFiles().StartAppend(path, header + "\r\n");
   if (start.error != 0) {
     std::fprintf(stderr, "drillrun: cannot open the results record %s for appending: %s\n", path.c_str(),
                  std::strerror(start.error));
-    return CannotCreate;
+    return ExitCannotCreate;
   }
   if (start.regular && start.firstLine != header) {
     std::fprintf(stderr,
                  "drillrun: %s is not a results record of this version:\n"
                  "its first line is not the header this version writes; give a new file\n",
                  path.c_str());
-    return NotARecord;
+    return ExitMalformedData;
   }
   StartResultsRecord(path, student.empty() ? LoginName() : student, NewRunId());
   return std::nullopt;
@@ -71,5 +66,5 @@ int ReportResultsRecordLoss(int exitCode) {
   const std::optional<std::string> failure = RecordFailure();
   if (!failure) return exitCode;
   std::fprintf(stderr, "%s\n", failure->c_str());
-  return exitCode == 0 ? IoFailure : exitCode;
+  return exitCode == ExitSuccess ? ExitIoFailure : exitCode;
 }

@@ -8,11 +8,11 @@
 
 #include "shell/command_line.h"
 
-// The exit code when the record cannot be kept (73 it cannot be opened for
-// appending, 65 it is not a record of this version), after a message on
-// standard error; nothing when the run can start.
+// The exit code when the record cannot be kept (ExitCannotCreate it cannot
+// be opened for appending, ExitMalformedData it is not a record of this
+// version), after a message on standard error; nothing when the run can start.
 std::optional<int> SetUpResultsRecord(const CommandLine& line);
 
 // After the run, the terminal given back: when rows were lost, the message
-// on standard error, and 74 in place of a 0 exit code.
+// on standard error, and ExitIoFailure in place of ExitSuccess.
 int ReportResultsRecordLoss(int exitCode);

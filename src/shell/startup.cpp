@@ -5,7 +5,6 @@
 #include "console/pause_prompt.h"
 #include "engine/design_suggestions.h"
 #include "engine/drill_state.h"
-#include "engine/feedback_tables.h"
 #include "engine/integrity.h"
 #include "engine/release_screen.h"
 #include "engine/results_record.h"
@@ -50,7 +49,7 @@ void StartUp() {
   SetStartValues();
   ReseedRandom();
   StartIntegrityCheck();
-  LoadDecodeTableOrEnd();
+  const LoadedDecodeTable table = LoadDecodeTableOrEnd();
   ClearScreen();
   ShowTitleScreen();
   PausePrompt();
@@ -60,10 +59,9 @@ void StartUp() {
   ResetDrillCounters();
   ReseedRandom();
   DrawLevelThreshold();
-  FillFeedbackTables(PraiseTable, ConsolationTable);
-  LoadQuestionFilesOrEnd();
+  const std::uint64_t bankDigest = LoadQuestionFilesOrEnd(table);
   CheckQuestionFileDigests(QuestionBank);
-  NoteBankLoaded();
+  NoteBankLoaded(bankDigest);
   ClearQuestionFlags();
   DrillState.currentLevel = 1;
   PausePrompt();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console/screen.h"
-#include "console/terminal_capabilities.h"
+#include "terminal/terminal_capabilities.h"
 #include "emulated_terminal.h"
 #include "screen_changes.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/colour_mapping.h"
-#include "console/frame_builder.h"
-#include "console/terminal_glyphs.h"
+#include "terminal/colour_mapping.h"
+#include "terminal/frame_builder.h"
+#include "terminal/terminal_glyphs.h"
 
 // A terminfo entry as the program would read it, loaded with no terminal behind it.
 struct TerminalEntry {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bank/decode_table.h"
-#include "console/scripted_platform.h"
+#include "scripted_platform.h"
 #include "temp_directory.h"
 
 // Lines joined with carriage return and line feed, the last one ended too.

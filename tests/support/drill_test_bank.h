@@ -9,7 +9,6 @@
 #include "bank/question_bank.h"
 #include "bank_test_files.h"
 #include "engine/drill_state.h"
-#include "engine/feedback_tables.h"
 #include "engine/integrity.h"
 #include "scripted_console.h"
 
@@ -19,7 +18,6 @@ inline void InstallIdentityDecodeTable() { DecodeTable = DecodeTreeOf(IdentityCo
 // its answers "right l.n", "wrong l.n a", "wrong l.n b" and its hint "hint l.n".
 inline void InstallMemoryBank(const std::array<int, 5>& counts) {
   for (int level = 1; level <= LevelCount; ++level) {
-    LevelName[static_cast<std::size_t>(level)] = LevelShortNames[static_cast<std::size_t>(level - 1)];
     auto& records = QuestionBank.records[static_cast<std::size_t>(level)];
     records.clear();
     for (int n = 1; n <= counts[static_cast<std::size_t>(level)]; ++n) {
@@ -32,8 +30,8 @@ inline void InstallMemoryBank(const std::array<int, 5>& counts) {
 }
 
 // The digit of the correct answer as shown, and of a wrong one.
-inline int RightDigit() { return CorrectDigit; }
-inline int WrongDigit() { return CorrectDigit % 3 + 1; }
+inline int RightDigit() { return CorrectDigit(); }
+inline int WrongDigit() { return CorrectDigit() % 3 + 1; }
 
 class DrillTest : public ScriptedConsoleTest {
  protected:
@@ -41,11 +39,9 @@ class DrillTest : public ScriptedConsoleTest {
     ScriptedConsoleTest::SetUp();
     ResetIntegrityCheck();
     InstallIdentityDecodeTable();
-    FillFeedbackTables(PraiseTable, ConsolationTable);
     InstallMemoryBank({0, 6, 6, 6, 6});
     DrillState.levelThreshold = 0.83;
     // As a shuffle that left the stored order would.
     AnswerOrder = {0, 1, 2, 3};
-    CorrectDigit = 1;
   }
 };

@@ -10,8 +10,7 @@
 void LoadBank(const std::string& place) {
   UseBankPlaces({place});
   ResetIntegrityCheck();
-  LoadDecodeTableOrEnd();
-  LoadQuestionFilesOrEnd();
+  LoadQuestionFilesOrEnd(LoadDecodeTableOrEnd());
   CheckQuestionFileDigests(QuestionBank);
   ClearQuestionFlags();
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "console/scripted_platform.h"
 #include "scripted_console.h"
+#include "scripted_platform.h"
 
 // Resets the integrity check, has the bank read from `place` ("" is the
 // current directory, where a test's files held in memory stand), then loads

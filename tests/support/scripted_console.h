@@ -9,7 +9,7 @@
 
 #include "console/console.h"
 #include "console/screen.h"
-#include "console/scripted_platform.h"
+#include "scripted_platform.h"
 
 class ScriptedConsoleTest : public ::testing::Test {
  protected:

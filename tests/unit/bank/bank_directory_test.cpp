@@ -17,10 +17,7 @@ namespace {
 
 const std::filesystem::path FixtureData = FIXTURE_DATA_DIR;
 
-void LoadTheBank() {
-  LoadDecodeTableOrEnd();
-  LoadQuestionFilesOrEnd();
-}
+void LoadTheBank() { LoadQuestionFilesOrEnd(LoadDecodeTableOrEnd()); }
 
 using BankDirectoryTest = ScriptedConsoleTest;
 

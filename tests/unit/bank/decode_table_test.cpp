@@ -16,7 +16,7 @@ TEST_F(DecodeTableTest, StoresEachEntryAndLeavesTheRestInner) {
   PutBankFile("decodesq", DosLines({"12345 ignored", "4 entries", "2", "66", "3 node three", "67", "2",
                                   "321", "15370", "90"}));
   DecodeTable.fill('x');
-  ASSERT_FALSE(LoadDecodeTable().has_value());
+  ASSERT_TRUE(LoadDecodeTable());
   EXPECT_EQ(DecodeTable[2], 'A');
   EXPECT_EQ(DecodeTable[3], 'C');
   EXPECT_EQ(DecodeTable[15370], 'Z');
@@ -28,11 +28,11 @@ TEST_F(DecodeTableTest, ALeafBelowInnerNodesIsEnoughEvenWithUnreachableOnes) {
   // Node 1 is the root and node 6 sits below the leaf at 3: neither is
   // reached, but the leaf at 2 is.
   PutBankFile("decodesq", DecodeTableText({{1, 65}, {3, 66}, {6, 67}, {2, 68}}));
-  ASSERT_FALSE(LoadDecodeTable().has_value());
+  ASSERT_TRUE(LoadDecodeTable());
   EXPECT_EQ(DecodeTable[2], 'D');
 }
 
-// Every fault is returned with 65 and "path:line: reason", the line being
+// Every fault is returned as Malformed with "path:line: reason", the line being
 // where the fault is or, for a file cut short, the first line missing.
 TEST_F(DecodeTableTest, RefusesBrokenFilesNamingTheLine) {
   struct Case {
@@ -61,11 +61,11 @@ TEST_F(DecodeTableTest, RefusesBrokenFilesNamingTheLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason + " at line " + std::to_string(c.line));
     PutBankFile("decodesq", c.file);
-    const std::optional<BankFault> fault = LoadDecodeTable();
-    ASSERT_TRUE(fault.has_value());
-    EXPECT_EQ(fault->exitCode, MalformedDataFile);
-    EXPECT_EQ(FaultText(*fault), "decodesq:" + std::to_string(c.line) + ": " + c.reason);
-    EXPECT_LE(MessageWidth("drillrun: " + FaultText(*fault)), LineWidth);
+    const BankResult<LoadedDecodeTable> loaded = LoadDecodeTable();
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.Fault().kind, BankFault::Kind::Malformed);
+    EXPECT_EQ(FaultText(loaded.Fault()), "decodesq:" + std::to_string(c.line) + ": " + c.reason);
+    EXPECT_LE(MessageWidth("drillrun: " + FaultText(loaded.Fault())), LineWidth);
   }
 }
 

@@ -48,11 +48,11 @@ class DefaultBankTest : public ScriptedConsoleTest {
 TEST_F(DefaultBankTest, EveryLevelHasAtLeastSixtyDistinctQuestionsThatFitTheirScreens) {
   std::set<std::string> seen;
   for (int level = 1; level <= LevelCount; ++level) {
-    EXPECT_GE(QuestionBank.questionCount[level], 60) << LevelName[level];
+    EXPECT_GE(QuestionBank.questionCount[level], 60) << LevelShortNames[level - 1];
     for (int number = 1; number <= QuestionBank.questionCount[level]; ++number) {
       const QuestionRecord& record = Question(level, number);
       const std::string question = DecodeLine(record.questionText);
-      const std::string where = LevelName[level] + " question " + std::to_string(number) + ": " + question;
+      const std::string where = std::string(LevelShortNames[level - 1]) + " question " + std::to_string(number) + ": " + question;
 
       EXPECT_TRUE(seen.insert(Normalised(question)).second) << "twice: " << where;
 

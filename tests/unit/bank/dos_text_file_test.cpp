@@ -66,7 +66,7 @@ TEST(DosTextFileTest, SomethingElseThanANumberIsError106NamingFileAndLine) {
     EXPECT_EQ(Number(file), 12);
     BankResult<std::int32_t> second = file.ReadNumber();
     ASSERT_FALSE(second) << bad;
-    EXPECT_EQ(second.Fault().exitCode, IoError::InvalidNumber) << bad;
+    EXPECT_EQ(second.Fault().ioError, IoError::InvalidNumber) << bad;
     EXPECT_TRUE(FaultText(second.Fault()).starts_with("decodesq:2: \"")) << FaultText(second.Fault());
     EXPECT_LE(FaultText(second.Fault()).size() + std::string("drillrun: ").size(), LineWidth);
   }
@@ -100,16 +100,17 @@ TEST_F(RealDosTextFileTest, Byte26EndsTheFileSoWhatFollowsItIsNeverTooLong) {
 
   const std::string tooLong = Write("0123456789" "a");
   const BankFault fault = FaultOf(tooLong, 10);
-  EXPECT_EQ(fault.exitCode, MalformedDataFile);
+  EXPECT_EQ(fault.kind, BankFault::Kind::Malformed);
+  EXPECT_EQ(fault.ioError, 0);
   EXPECT_EQ(FaultText(fault), tooLong + ": longer than the 10 bytes a full bank's file needs");
 }
 
 TEST_F(RealDosTextFileTest, AMissingFileOrPathIsItsIoErrorNamingIt) {
   const BankFault notADirectory = FaultOf(Write("a file") + "/decodesq");
-  EXPECT_EQ(notADirectory.exitCode, IoError::PathNotFound);
+  EXPECT_EQ(notADirectory.ioError, IoError::PathNotFound);
   const std::string absent = (dir / "no_such_decodesq").string();
   const BankFault missing = FaultOf(absent);
-  EXPECT_EQ(missing.exitCode, IoError::FileNotFound);
+  EXPECT_EQ(missing.ioError, IoError::FileNotFound);
   EXPECT_EQ(FaultText(missing), "cannot read \"" + absent + "\": No such file or directory (I/O error 2)");
 }
 
@@ -124,7 +125,7 @@ TEST_F(RealDosTextFileTest, WhatIsNotARegularFileIsRefusedAtOnceWithError5) {
   } cases[] = {{fifo, "a FIFO"}, {"/dev/zero", "a device"}, {dir.Path().string(), "a directory"}};
   for (const auto& c : cases) {
     const BankFault fault = FaultOf(c.path);
-    EXPECT_EQ(fault.exitCode, IoError::AccessDenied) << c.path;
+    EXPECT_EQ(fault.ioError, IoError::AccessDenied) << c.path;
     EXPECT_EQ(FaultText(fault), "cannot read \"" + c.path + "\": it is " + c.kind + ", not a regular file (I/O error 5)");
   }
 }

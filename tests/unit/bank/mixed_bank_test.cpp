@@ -9,6 +9,7 @@
 #include "bankpack/pack/bank_packer.h"
 #include "engine/integrity.h"
 #include "fixture_bank.h"
+#include "shell/exit_codes.h"
 #include "temp_directory.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(MixedBankTest, FilesOfTwoPacksAreRefusedNamingTheFirstThatDoesNotBelong) 
   // The second pack's table and first level, as a pack cut short after two renames leaves them.
   for (int k = 0; k < BankFileCount; ++k) PutBankFile(BankFileNames[k], (k < 2 ? second : first).files[k]);
   const ProgramEnd end = RunToProgramEnd([] { LoadBank(""); });
-  EXPECT_EQ(end.exitCode, MalformedDataFile);
+  EXPECT_EQ(end.exitCode, ExitMalformedData);
   EXPECT_TRUE(end.message.starts_with("drillrun: DODUVID.hfe:")) << end.message;
   EXPECT_TRUE(end.message.ends_with(": packed with another decodesq: the bank's files come from two packs"))
       << end.message;

@@ -1,14 +1,19 @@
 // Loading the four question files: groups, the end group, field limits,
 // the progress line and the files the loader refuses.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bank/bank_format.h"
+#include "bank/line_digest.h"
 #include "bank/question_bank.h"
 #include "bank/question_files.h"
 #include "bank_test_files.h"
 #include "fixture_bank.h"
 #include "shell/bank_loading.h"
+#include "shell/exit_codes.h"
 
 namespace {
 
@@ -24,7 +29,7 @@ std::string LevelFile(int n) {
   return file + EndGroupText();
 }
 
-void LoadQuestionFiles() { LoadQuestionFilesOrEnd(); }
+std::uint64_t LoadQuestionFiles() { return LoadQuestionFilesOrEnd(LoadDecodeTableOrEnd()); }
 
 class QuestionFilesTest : public MemoryBankTest {
  protected:
@@ -44,14 +49,25 @@ TEST_F(QuestionFilesTest, ReadsEveryGroupUpToTheEndGroup) {
   EXPECT_EQ(QuestionBank.questionCount[2], 3);
   EXPECT_EQ(QuestionBank.questionCount[3], 1);
   EXPECT_EQ(QuestionBank.questionCount[4], 4);
-  EXPECT_EQ(LevelName[1], "tri");
-  EXPECT_EQ(LevelName[4], "har");
   const QuestionRecord& record = Question(2, 3);
   EXPECT_EQ(record.questionText, "question 3");
   EXPECT_EQ(StoredAnswer(record, 1), "right 3");
   EXPECT_EQ(StoredAnswer(record, 2), "wrong 3");
   EXPECT_EQ(StoredAnswer(record, 3), "other 3");
   EXPECT_EQ(record.hint, "hint 3");
+}
+
+// The name a results record gives the bank, and the teacher's tool gives
+// the same files: their digest as the five files were read.
+TEST_F(QuestionFilesTest, TheBanksDigestIsOfItsFiveFilesAsRead) {
+  PutIdentityBank(platform, {LevelFile(2), LevelFile(3), LevelFile(1), LevelFile(4)});
+  std::vector<std::string> files;
+  for (const char* name : BankFileNames) files.push_back(platform.FileHeld(name).value());
+  const std::vector<std::string_view> views(files.begin(), files.end());
+  const std::uint64_t digest = LoadQuestionFiles();
+  EXPECT_EQ(digest, DigestBank(views));
+  platform.PutFile(BankFileNames[4], LevelFile(3));
+  EXPECT_NE(LoadQuestionFiles(), digest) << "a changed level file names another bank";
 }
 
 TEST_F(QuestionFilesTest, OnlyAFifthLineStartingWithTheMarkEndsTheFile) {
@@ -113,7 +129,7 @@ TEST_F(QuestionFilesTest, ThreeHundredQuestionsFitAndOneMoreIsRefused) {
 
   WriteBankWithLevel2(LevelFile(301));
   const ProgramEnd end = LoadExpectingEnd();
-  EXPECT_EQ(end.exitCode, MalformedDataFile);
+  EXPECT_EQ(end.exitCode, ExitMalformedData);
   EXPECT_EQ(end.message, Level2(1501) + "question 301 is one more than a level holds");
   EXPECT_LE(MessageWidth(end.message), LineWidth);
 }
@@ -142,7 +158,7 @@ TEST_F(QuestionFilesTest, RefusesFilesThatBreakTheFormat) {
     SCOPED_TRACE(c.name);
     WriteBankWithLevel2(c.level2);
     const ProgramEnd end = LoadExpectingEnd();
-    EXPECT_EQ(end.exitCode, MalformedDataFile);
+    EXPECT_EQ(end.exitCode, ExitMalformedData);
     EXPECT_EQ(end.message, c.message);
     EXPECT_LE(MessageWidth(end.message), LineWidth);
   }
@@ -159,15 +175,19 @@ TEST_F(QuestionFilesTest, AMissingFileNamesItselfAndWhereItWasLookedFor) {
 
 // The loader hands its fault back rather than ending anything itself; the
 // drill and the packer each word it.
-TEST_F(QuestionFilesTest, TheLoaderReturnsItsFaultWithFileLineAndExitCode) {
+TEST_F(QuestionFilesTest, TheLoaderReturnsItsFaultWithFileAndLine) {
   WriteBankWithLevel2(NumberedQuestion(1) + NumberedQuestion(2));
   std::vector<int> levelsAnnounced;
-  const std::optional<BankFault> fault = ::LoadQuestionFiles([&](int level) { levelsAnnounced.push_back(level); });
-  ASSERT_TRUE(fault.has_value());
-  EXPECT_EQ(fault->kind, BankFault::Kind::Malformed);
-  EXPECT_EQ(fault->exitCode, MalformedDataFile);
-  EXPECT_EQ(fault->file, "DODUVID.hfe");
-  EXPECT_EQ(fault->line, 11);
+  BankResult<LoadedDecodeTable> table = LoadDecodeTable();
+  ASSERT_TRUE(table);
+  const BankResult<std::uint64_t> loaded =
+      ::LoadQuestionFiles(*table, [&](int level) { levelsAnnounced.push_back(level); });
+  ASSERT_FALSE(loaded);
+  const BankFault& fault = loaded.Fault();
+  EXPECT_EQ(fault.kind, BankFault::Kind::Malformed);
+  EXPECT_EQ(fault.ioError, 0);
+  EXPECT_EQ(fault.file, "DODUVID.hfe");
+  EXPECT_EQ(fault.line, 11);
   EXPECT_EQ(levelsAnnounced, (std::vector<int>{1, 2}));
   EXPECT_EQ(Row(1), "") << "the bank draws nothing itself";
 }

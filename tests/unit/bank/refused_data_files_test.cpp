@@ -16,14 +16,12 @@
 #include "bank_test_files.h"
 #include "scripted_console.h"
 #include "shell/bank_loading.h"
+#include "shell/exit_codes.h"
 #include "temp_directory.h"
 
 namespace {
 
-void LoadTheBank() {
-  LoadDecodeTableOrEnd();
-  LoadQuestionFilesOrEnd();
-}
+void LoadTheBank() { LoadQuestionFilesOrEnd(LoadDecodeTableOrEnd()); }
 
 std::string LevelOfOneQuestion() { return QuestionGroupText("q", "a", "b", "c", "h") + EndGroupText(); }
 
@@ -55,7 +53,7 @@ TEST_F(RefusedDataFilesTest, AFifoADeviceOrAnEndlessFileInPlaceOfAnyDataFileEnds
          cannotRead + "a FIFO, not a regular file (I/O error 5)"},
         {"a device", [&] { std::filesystem::create_symlink("/dev/zero", path); }, IoError::AccessDenied,
          cannotRead + "a device, not a regular file (I/O error 5)"},
-        {"an endless file", [&] { dir.Write(name, good + endlessTail); }, MalformedDataFile,
+        {"an endless file", [&] { dir.Write(name, good + endlessTail); }, ExitMalformedData,
          "drillrun: " + path.string() + ": longer than the "},
     };
     for (const auto& c : cases) {

@@ -40,13 +40,13 @@ class RoundTripTest : public ScriptedConsoleTest {
   void ExpectSourceComesBack(const fs::path& sourceDir, const fs::path& packedDir) {
     LoadBank(packedDir.string());
     for (int level = 1; level <= LevelCount; ++level) {
-      const std::vector<SourceQuestion> source = ParseLevel(sourceDir, LevelName[level]);
-      ASSERT_EQ(QuestionBank.questionCount[level], static_cast<int>(source.size())) << LevelName[level];
+      const std::vector<SourceQuestion> source = ParseLevel(sourceDir, LevelShortNames[level - 1]);
+      ASSERT_EQ(QuestionBank.questionCount[level], static_cast<int>(source.size())) << LevelShortNames[level - 1];
       for (std::size_t n = 0; n < source.size(); ++n) {
         const QuestionRecord& record = Question(level, static_cast<int>(n) + 1);
         for (int field = 0; field < FieldCount; ++field) {
           EXPECT_EQ(DecodeLine(StoredField(record, field)), source[n].fields[field].text)
-              << LevelName[level] << ".txt line " << source[n].fields[field].line;
+              << LevelShortNames[level - 1] << ".txt line " << source[n].fields[field].line;
         }
       }
     }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/scripted_platform.h"
 #include "scripted_console.h"
+#include "scripted_platform.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "drill_test_bank.h"
+#include "engine/feedback_tables.h"
 #include "engine/judge.h"
 #include "engine/selection.h"
 #include "screen_reading.h"
@@ -32,8 +35,10 @@ class JudgeTest : public DrillTest {
                                           [flag](const QuestionRecord& r) { return r.*flag; }));
   }
 
-  static bool IsAnyOf(const std::string& text, const std::array<std::string, 9>& slots) {
-    return std::find(slots.begin() + 1, slots.end(), text) != slots.end();
+  // One of a level's messages in `table`.
+  static bool IsAnyOf(const std::string& text, const FeedbackTable& table, int level) {
+    const auto& messages = table[static_cast<std::size_t>(level - 1)];
+    return std::find(messages.begin(), messages.end(), text) != messages.end();
   }
 };
 
@@ -99,7 +104,7 @@ TEST_F(JudgeTest, ARightAnswerShowsPraiseInAttentionColoursAndDeletesTheNextLine
   const std::string arrows(PraiseArrowCount, '<');
   ASSERT_GT(praise.size(), arrows.size());
   EXPECT_EQ(praise.substr(praise.size() - arrows.size()), arrows);
-  EXPECT_TRUE(IsAnyOf(praise.substr(0, praise.size() - arrows.size()), PraiseTable[level])) << praise;
+  EXPECT_TRUE(IsAnyOf(praise.substr(0, praise.size() - arrows.size()), PraiseTable, level)) << praise;
   EXPECT_EQ(CellAt(static_cast<int>(praise.size()), 11).attribute, Attention);
   EXPECT_EQ(Row(19), "below") << "the line under the praise was not deleted";
   EXPECT_EQ(CellAt(1, 25).attribute, StudentColours);
@@ -124,12 +129,38 @@ TEST_F(JudgeTest, AMissShowsAnswerOneAndAConsolationInTheStudentsColours) {
   const std::string answerLine = "The answer was: " + record.answers[0] + " ";
   EXPECT_EQ(Cells(1, 11, static_cast<int>(answerLine.size())), answerLine);
   EXPECT_EQ(CellAt(static_cast<int>(answerLine.size()), 11).attribute, Attention);
-  EXPECT_TRUE(IsAnyOf(Row(12), ConsolationTable[1])) << Row(12);
+  EXPECT_TRUE(IsAnyOf(Row(12), ConsolationTable, 1)) << Row(12);
   EXPECT_EQ(CellAt(1, 12).attribute, StudentColours);
   EXPECT_EQ(Row(19), "below") << "the line under the answer was not deleted";
   EXPECT_EQ(Row(14), "Press any key to continue (Press A to see question AGAIN):");
   EXPECT_TRUE(record.answeredWrong);
   EXPECT_EQ(DrillState.missedCount[1], 1);
+}
+
+// Each answer draws one of its level's eight messages: over many answers
+// every slot comes up, and never another level's message or an empty one.
+TEST_F(JudgeTest, FeedbackIsDrawnFromEveryMessageOfTheLevelAndNoOther) {
+  DrillState.levelThreshold = 2.0;  // the level stays where it is put
+  const std::string arrows(PraiseArrowCount, '<');
+  for (const int level : {1, 4}) {
+    for (const bool right : {true, false}) {
+      SCOPED_TRACE(std::to_string(level) + (right ? " praise" : " consolation"));
+      const FeedbackTable& table = right ? PraiseTable : ConsolationTable;
+      std::set<std::string> drawn;
+      for (int answer = 0; answer < 200; ++answer) {
+        ClearScreen();
+        ResetDrillCounters();
+        DrillState.currentLevel = level;
+        SelectQuestion();
+        RunUntilKeysRunOut([right] { JudgeAnswer(right ? RightDigit() : WrongDigit()); });
+        const std::string line = right ? Row(2) : Row(3);
+        const std::string message = right ? line.substr(0, line.size() - std::min(line.size(), arrows.size())) : line;
+        ASSERT_TRUE(IsAnyOf(message, table, level)) << line;
+        drawn.insert(message);
+      }
+      EXPECT_EQ(drawn.size(), FeedbackSlots);
+    }
+  }
 }
 
 TEST_F(JudgeTest, RightAnswersToAWholeLevelBringItBack) {

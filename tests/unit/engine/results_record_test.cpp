@@ -21,6 +21,8 @@
 namespace {
 
 constexpr const char* RecordPath = "record.csv";
+// The loaded bank's digest, as start-up notes it.
+constexpr std::uint64_t BankDigest = 0xfedcba9876543210ULL;
 
 // The fields of each row, each row ended by CR LF.
 std::vector<std::vector<std::string>> Rows(const std::string& file) {
@@ -55,7 +57,7 @@ class ResultsRecordTest : public DrillTest {
 
 TEST_F(ResultsRecordTest, EachAnswerAndTheRunsEndGiveOneRowEach) {
   StartResultsRecord(RecordPath, "Ada, \"the\" student", "0123456789abcdef");
-  NoteBankLoaded();
+  NoteBankLoaded(BankDigest);
   NoteFormat("choice");
   // Right at level 1 moves the drill up a level, wrong at level 2 back down.
   Answer(RightDigit(), 6200, true);
@@ -71,7 +73,7 @@ TEST_F(ResultsRecordTest, EachAnswerAndTheRunsEndGiveOneRowEach) {
     ASSERT_EQ(row.size(), RecordColumns.size());
     EXPECT_EQ(row[RecordColumn::Student], "Ada, \"the\" student");
     EXPECT_EQ(row[RecordColumn::Run], "0123456789abcdef");
-    EXPECT_EQ(row[RecordColumn::Bank], DigestText(LoadedBankDigest));
+    EXPECT_EQ(row[RecordColumn::Bank], "fedcba9876543210");
   }
   EXPECT_EQ(rows[0][RecordColumn::Time], "2027-01-01T00:00:06+00:00");
   const std::vector<std::string> first(rows[0].begin() + RecordColumn::Row, rows[0].end());
@@ -89,7 +91,7 @@ TEST_F(ResultsRecordTest, EachAnswerAndTheRunsEndGiveOneRowEach) {
 }
 
 TEST_F(ResultsRecordTest, WithoutARecordFileNothingIsWrittenAndNothingIsLost) {
-  NoteBankLoaded();
+  NoteBankLoaded(BankDigest);
   Answer(RightDigit(), 100);
   RecordRunEnd();
   EXPECT_EQ(platform.FileHeld(RecordPath), std::nullopt);
@@ -102,7 +104,7 @@ TEST_F(ResultsRecordTest, RowsThatCannotBeWrittenAreCountedAndTheRunGoesOn) {
   } fullDisk;
   InstallPlatform(fullDisk);
   StartResultsRecord(RecordPath, "Ada", "0123456789abcdef");
-  NoteBankLoaded();
+  NoteBankLoaded(BankDigest);
   SelectQuestion();
   fullDisk.QueueKey('x');
   JudgeAnswer(RightDigit());
@@ -129,7 +131,7 @@ TEST(SharedRecordTest, TwentyDrillsAppendingAtOnceKeepEveryRowWhole) {
       RealFiles files;
       InstallPlatform(files);
       StartResultsRecord(path, "student " + std::to_string(drill), DigestText(static_cast<std::uint64_t>(drill)));
-      NoteBankLoaded();
+      NoteBankLoaded(BankDigest);
       NoteFormat("choice");
       for (int answer = 0; answer < Answers; ++answer) RecordAnswer(1 + answer % 4, 1 + answer % 300, 1, true, 1);
       _exit(RecordFailure() ? 1 : 0);

@@ -75,12 +75,11 @@ TEST_F(SelectionTest, ShuffleShowsTheRightAnswerAtEachPositionAThirdOfTheTimeAnd
   constexpr std::array<int, 4> storedOrder{0, 1, 2, 3};
   std::array<int, 4> rightAt{};  // draws with stored answer 1 at position p
   for (int i = 0; i < draws; ++i) {
-    CorrectDigit = 0;
     ShuffleAnswers();
     std::array<int, 4> sorted = AnswerOrder;
     std::sort(sorted.begin() + 1, sorted.end());
     ASSERT_EQ(sorted, storedOrder) << "an order that is not a permutation of 1, 2, 3 came out";
-    ASSERT_EQ(AnswerOrder[CorrectDigit], 1) << "the correct digit " << CorrectDigit << " shows another answer";
+    ASSERT_EQ(AnswerOrder[CorrectDigit()], 1) << "the correct digit " << CorrectDigit() << " shows another answer";
     for (int p = 1; p <= 3; ++p) rightAt[p] += AnswerOrder[p] == 1 ? 1 : 0;
   }
   // The standard error of a third over 30000 draws is 0.27 points, so 2

@@ -30,7 +30,7 @@ const std::vector<Format> Formats = {
 
 // The opening words of every fixture question, which name it.
 std::string QuestionShown() {
-  return "Fixture " + LevelName[DrillState.currentLevel] + " question " + std::to_string(DrillState.currentQuestion);
+  return "Fixture " + std::string(LevelShortNames[DrillState.currentLevel - 1]) + " question " + std::to_string(DrillState.currentQuestion);
 }
 
 using CurrentQuestionTest = GameTest;

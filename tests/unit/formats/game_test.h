@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "engine/feedback_tables.h"
 #include "fixture_bank.h"
 #include "scripted_console.h"
 
@@ -14,7 +13,6 @@ class GameTest : public ScriptedConsoleTest {
 
   void FreshRun() {
     ScriptedConsoleTest::SetUp();
-    FillFeedbackTables(PraiseTable, ConsolationTable);
     LoadFixtureBank();
     platform.ClearWaits();
   }

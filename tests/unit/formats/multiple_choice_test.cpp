@@ -43,7 +43,7 @@ TEST_F(MultipleChoiceTest, ADigitIsRightWhenItsPositionShowsStoredAnswerOne) {
       (right ? rightAnswers : wrongAnswers) += 1;
       EXPECT_EQ(DrillState.totalCorrect, right ? 1 : 0);
       EXPECT_EQ(DrillState.totalAnswered, 1);
-      EXPECT_EQ(AnswerOrder[CorrectDigit], 1);
+      EXPECT_EQ(AnswerOrder[CorrectDigit()], 1);
       EXPECT_EQ(Row(10), std::string(10, ' ') + Question(1, DrillState.currentQuestion).hint);
       EXPECT_EQ(Row(11), right ? "Very Nice job. You got it right!" : "You missed this question.");
     }

@@ -122,8 +122,8 @@ TEST_F(RaceCarTest, WhatTheCarHitsDecidesTheAnswer) {
     int carColumn, carRow;  // where the car is drawn after the message
     bool correct;
   };
-  const auto right = [] { return static_cast<std::uint8_t>('0' + CorrectDigit); };
-  const auto wrong = [] { return static_cast<std::uint8_t>('0' + CorrectDigit % 3 + 1); };
+  const auto right = [] { return static_cast<std::uint8_t>('0' + CorrectDigit()); };
+  const auto wrong = [] { return static_cast<std::uint8_t>('0' + CorrectDigit() % 3 + 1); };
   for (const Case& c : {Case{"right digit", right, 30, "*** RIGHT ANSWER ***", 0, 50, 5, true},
                         Case{"wrong digit", wrong, 30, ">>> WRONG ANSWER <<<", 0, 1, 6, false},
                         Case{"letter", [] { return std::uint8_t{'X'}; }, 38, "BOOM!", 33, 47, 6, false},

@@ -15,7 +15,7 @@
 
 #include "console/console.h"
 #include "console/screen.h"
-#include "console/scripted_platform.h"
+#include "scripted_platform.h"
 #include "screen_reading.h"
 
 // The two codes of an arrow or function key.

@@ -81,18 +81,15 @@ TEST_F(SecretWordsTest, ACodeBeyondAsciiIsTakenAsTheKeyboardTypesIt) {
   EXPECT_EQ(SecretWord, "OWL");
 }
 
-TEST_F(SecretWordsTest, ACodeThatCannotBeTypedIsRefusedWithExit78) {
+TEST_F(SecretWordsTest, ACodeThatCannotBeTypedIsNone) {
   // Not in the code page; a control code; the code page's glyph of a
   // control code; not UTF-8 at all (Latin-1).
   for (const char* code : {"snow\u2603man", "tab\there", "smile\u263a", "caf\xe9"}) {
     setenv("DRILLRUN_ACCESS_CODE", code, 1);
     EXPECT_EQ(AccessCode(), std::nullopt) << code;
-    EXPECT_EXIT(RefuseUntypeableAccessCode(), testing::ExitedWithCode(UnusableSetting),
-                "^drillrun: DRILLRUN_ACCESS_CODE holds a character that cannot be typed\n$")
-        << code;
   }
   setenv("DRILLRUN_ACCESS_CODE", "caf\u00e9", 1);
-  RefuseUntypeableAccessCode();  // returns
+  EXPECT_NE(AccessCode(), std::nullopt);
 }
 
 TEST_F(SecretWordsTest, TheOpenWordCanBeGivenOnce) {

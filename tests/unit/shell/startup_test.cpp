@@ -33,8 +33,6 @@ TEST_F(StartUpTest, ShowsTheScreensLoadsTheBankAndWaitsBelowTheInstructions) {
   EXPECT_EQ(Row(22), "Please press any key to continue:");
   EXPECT_EQ(platform.Bells(), 1);
   for (int level = 1; level <= 4; ++level) EXPECT_GT(QuestionBank.questionCount[level], 0) << level;
-  EXPECT_EQ(LevelName[1], "tri");
-  EXPECT_EQ(LevelName[4], "har");
   EXPECT_EQ(DrillState.currentLevel, 1);
   EXPECT_EQ(DrillState.totalAnswered, 0);
   EXPECT_EQ(GameSpeed, 0.5);
@@ -44,7 +42,6 @@ TEST_F(StartUpTest, ShowsTheScreensLoadsTheBankAndWaitsBelowTheInstructions) {
   EXPECT_EQ(Submarine.hullSprite, "\x11\xdb\xdb\xdb\x10\x15");
   EXPECT_EQ(Submarine.towerSprite, "  \xdc   ");
   EXPECT_EQ(Submarine.torpedoSprite, "\xdc\xdc\xdc\xdc\xdc*...");
-  EXPECT_EQ(PraiseTable[2][1], "ok");
   EXPECT_GE(DrillState.levelThreshold, 0.53);
   EXPECT_LE(DrillState.levelThreshold, 1.13);
   EXPECT_TRUE(RunVerified());

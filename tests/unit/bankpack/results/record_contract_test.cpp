@@ -41,8 +41,8 @@ std::ostream& operator<<(std::ostream& out, const RowBack& r) {
 TEST_F(RecordContractTest, WhatTheDrillWritesTheToolReadsBackValueForValue) {
   const std::string student = "O'Neil, \"Ada\"\r\nsecond line";
   StartResultsRecord("class.csv", student, "5f1c09a2b7e3d411");
-  NoteBankLoaded();
-  const std::uint64_t run = 0x5f1c09a2b7e3d411u, bank = LoadedBankDigest;
+  const std::uint64_t run = 0x5f1c09a2b7e3d411u, bank = 0xfedcba9876543210u;
+  NoteBankLoaded(bank);
   const struct {
     const char* format;
     int level, number, storedAnswer;
