@@ -85,5 +85,15 @@ inline constexpr std::string_view EndRowKind = "end";
 // game ended without a digit: the chosen column's words.
 inline constexpr std::array<std::string_view, 4> ChosenAnswerNames = {"right", "wrong1", "wrong2", "none"};
 
+// The format column's words: the drill's four formats as the record names them.
+struct RecordFormat {
+  static constexpr std::string_view MultipleChoice = "choice";
+  static constexpr std::string_view Bomber = "bomber";
+  static constexpr std::string_view Submarine = "submarine";
+  static constexpr std::string_view RaceCar = "race";
+};
+inline constexpr std::array<std::string_view, 4> RecordFormatNames = {
+    RecordFormat::MultipleChoice, RecordFormat::Bomber, RecordFormat::Submarine, RecordFormat::RaceCar};
+
 // The first row of every record: the column names, joined by commas.
 std::string RecordHeader();

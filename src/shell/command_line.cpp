@@ -5,11 +5,9 @@
 #include <string_view>
 
 #include "bank/bank_format.h"
+#include "shell/exit_codes.h"
 
 namespace {
-
-// The conventional code for a command used the wrong way (sysexits' EX_USAGE).
-constexpr int UsageError = 64;
 
 constexpr const char* UsageTop =
     "usage: drillrun [--record FILE] [--student NAME]\n"
@@ -95,7 +93,7 @@ std::string UsageText() {
 int Written(int exitCode) {
   if (std::fflush(stdout) == 0) return exitCode;
   std::perror("drillrun: cannot write to standard output");
-  return 1;
+  return ExitFailure;
 }
 
 }  // namespace
@@ -108,12 +106,12 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   const auto isVersion = [](std::string_view argument) { return argument == "--version" || argument == "-V"; };
   if (argc == 2 && isHelp(first)) {
     std::fputs(UsageText().c_str(), stdout);
-    line.answered = Written(0);
+    line.answered = Written(ExitSuccess);
     return line;
   }
   if (argc == 2 && isVersion(first)) {
     std::printf("drillrun %s\n", DRILLRUN_VERSION);
-    line.answered = Written(0);
+    line.answered = Written(ExitSuccess);
     return line;
   }
   for (int k = 1; k < argc; ++k) {
@@ -132,7 +130,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       const char* shown = argv[lone && k + 1 < argc ? k + 1 : k];
       std::fprintf(stderr, "drillrun: %s \"%s\"%s\n\n%s", needsValue ? "option" : "unexpected argument", shown,
                    needsValue ? " needs a value" : "", UsageText().c_str());
-      line.answered = UsageError;
+      line.answered = ExitUsage;
       return line;
     }
     *value = joined ? std::string(argument.substr(equals + 1)) : std::string(argv[++k]);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "bank/record_layout.h"
 #include "console/console.h"
 #include "engine/results_record.h"
 #include "formats/bomber.h"
@@ -45,19 +46,19 @@ struct MenuEntry {
   char letter;
   std::string_view shown;  // the menu's line after "L: "; none for the letter the menu keeps quiet
   void (*operation)();
-  const char* format;  // the format's name in the results record; none for a setting
+  std::string_view format;  // the format's name in the results record; none for a setting
 };
 
 constexpr std::array<MenuEntry, 8> MenuEntries = {{
-    {'S', "Set SPEED for game difficulty", ChooseGameSpeed, nullptr},
-    {'C', "Select COLOR for screen", ChooseScreenColours, nullptr},
-    {'M', "simple Multiple choice format", MultipleChoiceDrill, "choice"},
-    {'A', "Arctic Sub Wars; submarine torpedoes answers", SubmarineGame, "submarine"},
-    {'B', "Bomber; bomb the correct answer", BomberGame, "bomber"},
-    {'R', "RaceCar: Steer into the correct answer - don`t crash", RaceCarGame, "race"},
-    {'H', "Hide a SECRET WORD", EnterOpenSecretWord, nullptr},
+    {'S', "Set SPEED for game difficulty", ChooseGameSpeed, {}},
+    {'C', "Select COLOR for screen", ChooseScreenColours, {}},
+    {'M', "simple Multiple choice format", MultipleChoiceDrill, RecordFormat::MultipleChoice},
+    {'A', "Arctic Sub Wars; submarine torpedoes answers", SubmarineGame, RecordFormat::Submarine},
+    {'B', "Bomber; bomb the correct answer", BomberGame, RecordFormat::Bomber},
+    {'R', "RaceCar: Steer into the correct answer - don`t crash", RaceCarGame, RecordFormat::RaceCar},
+    {'H', "Hide a SECRET WORD", EnterOpenSecretWord, {}},
     // Unlocking the secret word: the teacher's letter, not shown.
-    {'U', {}, EnterSecretWord, nullptr},
+    {'U', {}, EnterSecretWord, {}},
 }};
 
 void WriteLines(std::span<const std::string_view> lines) {
@@ -119,6 +120,6 @@ char ShowFormatMenu() {
 void DispatchFormatChoice(char letter) {
   const MenuEntry* entry = EntryFor(letter);
   if (entry == nullptr) return;
-  if (entry->format != nullptr) NoteFormat(entry->format);
+  if (!entry->format.empty()) NoteFormat(entry->format);
   entry->operation();
 }

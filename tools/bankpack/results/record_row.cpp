@@ -149,7 +149,7 @@ std::optional<std::uint64_t> ValueOf(RecordValue value, std::string_view field) 
     case RecordValue::QuestionNumber:
       return Whole(NumberIn(field, 1, MaxQuestionsPerLevel));
     case RecordValue::Format:
-      for (std::string_view format : {"choice", "bomber", "submarine", "race"}) {
+      for (std::string_view format : RecordFormatNames) {
         if (field == format) return 0;
       }
       return std::nullopt;
