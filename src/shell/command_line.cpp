@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr const char* UsageTop =
-    "usage: drillrun [--record FILE] [--student NAME]\n"
+    "usage: drillrun [--bank DIR] [--record FILE] [--student NAME]\n"
     "       drillrun -h | --help | -V | --version\n"
     "\n"
     "A self-adjusting drill in digital electronics, logic and computer design\n"
@@ -18,6 +19,8 @@ constexpr const char* UsageTop =
     "of four levels, so the questions match what the student knows.\n"
     "\n"
     "Options:\n"
+    "  --bank DIR      read the bank's five data files from DIR alone, from\n"
+    "                  whatever folder the drill is started in\n"
     "  --record FILE   keep a results record (for a teacher; nothing is written\n"
     "                  without it): append a CSV row for every answer, and one\n"
     "                  at the end of the run, to FILE (a class can share one);\n"
@@ -25,7 +28,7 @@ constexpr const char* UsageTop =
     "  --student NAME  the name the record's rows carry (default: the login name)\n"
     "  -h, --help      show this help and exit\n"
     "  -V, --version   show the version and exit\n"
-    "  (a value may also be joined to its option: --record=FILE, --student=NAME)\n"
+    "  (a value may also be joined to its option: --bank=DIR, --record=FILE)\n"
     "\n"
     "Keys:\n"
     "  on the menu     M multiple choice; the games B bomber, A submarine,\n"
@@ -46,6 +49,7 @@ constexpr const char* UsageTop =
 
 constexpr const char* UsageBottom =
     ") are read from\n"
+    "  DIR alone, when --bank (or DRILLRUN_BANK) names it; otherwise from\n"
     "  1. the current directory, as soon as it holds any of the five (one\n"
     "     missing there then ends the run, naming it);\n"
     "  2. otherwise the installed bank: the program's own directory, then\n"
@@ -53,6 +57,7 @@ constexpr const char* UsageBottom =
     "  3. last, the data directory configured when it was built.\n"
     "\n"
     "Environment:\n"
+    "  DRILLRUN_BANK         the bank's folder, when --bank is not given\n"
     "  DRILLRUN_RECORD       the results record, when --record is not given\n"
     "  DRILLRUN_STUDENT      the student's name, when --student is not given\n"
     "  DRILLRUN_ACCESS_CODE  the access code that guards the secret word hidden\n"
@@ -120,7 +125,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string_view::npos;
     const bool joined = equals != std::string_view::npos;
     const std::string_view name = argument.substr(0, equals);
-    std::optional<std::string>* value = name == "--record"    ? &line.recordPath
+    std::optional<std::string>* value = name == "--bank"      ? &line.bankFolder
+                                        : name == "--record"  ? &line.recordPath
                                         : name == "--student" ? &line.student
                                                               : nullptr;
     const bool needsValue = value != nullptr && !value->has_value() && !joined && k + 1 >= argc;
@@ -136,4 +142,10 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     *value = joined ? std::string(argument.substr(equals + 1)) : std::string(argv[++k]);
   }
   return line;
+}
+
+std::string OptionOrVariable(const std::optional<std::string>& option, const char* variable) {
+  if (option) return *option;
+  const char* value = std::getenv(variable);
+  return value != nullptr ? value : "";
 }

@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bank/bank_directory.h"
 #include "bank/install_places.h"
@@ -24,7 +25,9 @@ int main(int argc, char** argv) {
   if (line.answered) return *line.answered;
   if (!AccessCode()) return RefuseUntypeableAccessCode();
   if (const std::optional<int> refused = SetUpResultsRecord(line)) return *refused;
-  UseBankPlaces(ProgramBankPlaces());
+  // A folder named for the bank is the only place looked in, so a launcher need not change folder.
+  const std::string bankFolder = OptionOrVariable(line.bankFolder, "DRILLRUN_BANK");
+  UseBankPlaces(bankFolder.empty() ? ProgramBankPlaces() : std::vector<std::string>{bankFolder});
   ProgramEnd end{ExitSuccess, {}};
   {
     TerminalPlatform terminal;

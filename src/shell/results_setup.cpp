@@ -16,12 +16,6 @@
 
 namespace {
 
-std::string Setting(const std::optional<std::string>& argument, const char* variable) {
-  if (argument) return *argument;
-  const char* value = std::getenv(variable);
-  return value != nullptr ? value : "";
-}
-
 std::string LoginName() {
   if (const passwd* entry = getpwuid(geteuid()); entry != nullptr && entry->pw_name != nullptr) return entry->pw_name;
   const char* user = std::getenv("USER");
@@ -38,8 +32,8 @@ std::string NewRunId() {
 }  // namespace
 
 std::optional<int> SetUpResultsRecord(const CommandLine& line) {
-  const std::string path = Setting(line.recordPath, "DRILLRUN_RECORD");
-  std::string student = Setting(line.student, "DRILLRUN_STUDENT");
+  const std::string path = OptionOrVariable(line.recordPath, "DRILLRUN_RECORD");
+  std::string student = OptionOrVariable(line.student, "DRILLRUN_STUDENT");
   if (path.empty()) {
     StartResultsRecord("", "", "");
     return std::nullopt;

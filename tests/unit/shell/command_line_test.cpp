@@ -66,8 +66,8 @@ TEST_F(DrillrunCommandLine, HelpTellsOptionsKeysDataEnvironmentAndExitCodesInSev
   const CommandResult result = Run({"--help"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out.rfind("usage: drillrun [--record FILE] [--student NAME]\n       drillrun -h | --help | -V | --version\n", 0), 0u) << result.out;
-  for (const char* part : {"Options:", "--record FILE", "DRILLRUN_STUDENT", "Keys:", "Ctrl-C", "the current directory, as soon as it holds any of the five",
+  EXPECT_EQ(result.out.rfind("usage: drillrun [--bank DIR] [--record FILE] [--student NAME]\n       drillrun -h | --help | -V | --version\n", 0), 0u) << result.out;
+  for (const char* part : {"Options:", "--bank DIR", "DRILLRUN_BANK", "--record FILE", "DRILLRUN_STUDENT", "Keys:", "Ctrl-C", "the current directory, as soon as it holds any of the five",
                            "../share/drillrun", "DRILLRUN_ACCESS_CODE", "a default is built in", "NO_COLOR", "  64 ",
                            "  78 ", "  129 ", "  130 ", "  143 "}) {
     EXPECT_NE(result.out.find(part), std::string::npos) << part;
@@ -107,6 +107,7 @@ TEST_F(DrillrunCommandLine, AnyOtherArgumentGivesTheUsageOnStandardErrorAndSixty
       {{"--help", "--version"}, "--version"}, {{"-h", "-V"}, "-V"}, {{"--version", "mybank"}, "mybank"},
       {{"--help=me"}, "--help=me"}, {{"--record=a.csv", "--record", "b.csv"}, "--record"},
       {{"--student", "Ada", "--student=Bob"}, "--student=Bob"}, {{"-V=1"}, "-V=1"},
+      {{"--bank", "a", "--bank=b"}, "--bank=b"}, {{"--banks=a"}, "--banks=a"},
   };
   for (const auto& c : cases) {
     const CommandResult result = Run(c.arguments);
@@ -114,7 +115,7 @@ TEST_F(DrillrunCommandLine, AnyOtherArgumentGivesTheUsageOnStandardErrorAndSixty
     EXPECT_EQ(result.out, "") << c.named;
     EXPECT_EQ(result.err.rfind("drillrun: unexpected argument \"" + std::string(c.named) + "\"\n", 0), 0u)
         << result.err;
-    EXPECT_NE(result.err.find("usage: drillrun [--record FILE] [--student NAME]"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("usage: drillrun [--bank DIR] [--record FILE] [--student NAME]"), std::string::npos) << result.err;
   }
 }
 
@@ -143,6 +144,7 @@ TEST_F(DrillrunCommandLine, AResultsRecordThatCannotBeKeptEndsTheRunAtOnce) {
        "drillrun: " + foreign + " is not a results record of this version:\n"
        "its first line is not the header this version writes; give a new file\n"},
       {{"--record"}, "", 64, "drillrun: option \"--record\" needs a value\n"},
+      {{"--bank"}, "", 64, "drillrun: option \"--bank\" needs a value\n"},
       // A value joined with "=" is taken as the one that follows.
       {{"--record=no_such_folder/r.csv"}, "", 73,
        "drillrun: cannot open the results record no_such_folder/r.csv for appending: No such file or directory\n"},
