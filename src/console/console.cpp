@@ -18,6 +18,8 @@ void InstallPlatform(Platform& newPlatform) {
   screen = Screen();
 }
 
+void UninstallPlatform() { platform = nullptr; }
+
 Platform& CurrentPlatform() { return *platform; }
 
 FileSystem& CurrentFiles() {

@@ -61,6 +61,9 @@ class Platform : public FileSystem {
 
 // The backend the console services use; set once in main (or by a test).
 void InstallPlatform(Platform& platform);
+// The backend taken away again, as when a test's own one ends with the
+// test; what comes after reads the real file system.
+void UninstallPlatform();
 Platform& CurrentPlatform();
 // The installed backend's files; before one is installed (the shell's
 // set-up before the terminal is taken, or the packer, which installs

@@ -16,6 +16,8 @@ void ScriptedConsoleTest::SetUp() {
   StartIntegrityCheck();
 }
 
+void ScriptedConsoleTest::TearDown() { UninstallPlatform(); }
+
 std::string ScriptedConsoleTest::Dump() {
   std::string dump;
   for (int row = 1; row <= Screen::Rows; ++row) dump += Row(row) + "\n";

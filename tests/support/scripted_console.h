@@ -16,6 +16,8 @@ class ScriptedConsoleTest : public ::testing::Test {
   // Installs the backend and gives every shared value its start value, as
   // start-up does.
   void SetUp() override;
+  // Takes the backend away with the test that owns it.
+  void TearDown() override;
 
   // Row text (1-based) with trailing blanks dropped.
   static std::string Row(int row) { return TheScreen().RowText(row); }

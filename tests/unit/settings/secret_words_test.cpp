@@ -21,7 +21,10 @@ class SecretWordsTest : public ScriptedConsoleTest {
     ScriptedConsoleTest::SetUp();
     unsetenv("DRILLRUN_ACCESS_CODE");
   }
-  void TearDown() override { unsetenv("DRILLRUN_ACCESS_CODE"); }
+  void TearDown() override {
+    unsetenv("DRILLRUN_ACCESS_CODE");
+    ScriptedConsoleTest::TearDown();
+  }
 };
 
 TEST_F(SecretWordsTest, TheAccessCodeIsTypedMaskedInAnyCase) {
