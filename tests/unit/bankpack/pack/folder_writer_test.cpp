@@ -40,20 +40,21 @@ FolderSnapshot Holding(const std::vector<FolderFile>& files) {
   return snapshot;
 }
 
-enum class Call { Write, Fsync, Rename };
+enum class Call { Write, Fsync, Rename, Link };
 
 // One of the writer's calls, counting its uses and failing the `failAt`-th
-// (and with `andAfter` every later one) with `error`.
+// (and with `andAfter` every later one but the `spared`-th) with `error`.
 struct InjectedFault {
   Call call;
   int failAt = 0;
   int error = EIO;
   bool andAfter = false;
+  int spared = 0;
   int uses = 0;
 
   bool Strikes() {
     ++uses;
-    if (uses != failAt && !(andAfter && uses > failAt)) return false;
+    if (uses == spared || (uses != failAt && !(andAfter && uses > failAt))) return false;
     errno = error;
     return true;
   }
@@ -75,6 +76,11 @@ FolderCalls CallsWith(InjectedFault& fault) {
         return fault.Strikes() ? -1 : ::renameat(fromFolder, from, toFolder, to);
       };
       break;
+    case Call::Link:
+      calls.linkat = [&fault](int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+        return fault.Strikes() ? -1 : ::linkat(fromFolder, from, toFolder, to, flags);
+      };
+      break;
   }
   return calls;
 }
@@ -85,15 +91,16 @@ TEST(FolderWriter, AFaultAtAnyPointLeavesTheFolderAsItWas) {
     std::vector<FolderFile> before;  // in the folder already
     std::vector<FolderFile> written;
     ExistingFile existing;
+    int renames, links;  // of a whole write: the journal's, and each old file's and new file's
   } sets[] = {
-      {"a bank over an old one", BankSet("old"), BankSet("new"), ExistingFile::Replace},
-      {"a bank into an empty folder", {}, BankSet("new"), ExistingFile::Replace},
-      {"sources into an empty folder", {}, SourceSet("new"), ExistingFile::Refuse},
+      {"a bank over an old one", BankSet("old"), BankSet("new"), ExistingFile::Replace, 1 + 2 * BankFileCount, 0},
+      {"a bank into an empty folder", {}, BankSet("new"), ExistingFile::Replace, 1 + BankFileCount, 0},
+      {"sources into an empty folder", {}, SourceSet("new"), ExistingFile::Refuse, 1, LevelCount},
   };
   const struct {
     Call call;
     int error;
-  } faults[] = {{Call::Write, ENOSPC}, {Call::Fsync, EIO}, {Call::Rename, EIO}};
+  } faults[] = {{Call::Write, ENOSPC}, {Call::Fsync, EIO}, {Call::Rename, EIO}, {Call::Link, EIO}};
   for (const auto& set : sets) {
     for (const auto& fault : faults) {
       // Every use of the call fails in turn, until the write no longer reaches that use.
@@ -112,9 +119,17 @@ TEST(FolderWriter, AFaultAtAnyPointLeavesTheFolderAsItWas) {
         if (injected.uses < failAt) {
           EXPECT_FALSE(failure) << *failure;
           EXPECT_EQ(Snapshot(folder.Path()), Holding(set.written));
-          EXPECT_GT(failAt, static_cast<int>(set.written.size())) << "each file has a use of each call";
-          if (fault.call == Call::Fsync) {
-            EXPECT_EQ(failAt, static_cast<int>(set.written.size()) + 2) << "and the folder";
+          const int files = static_cast<int>(set.written.size());
+          // Each file and the journal are written and synced, the folder synced once the journal is in and
+          // once the files are.
+          const int uses = fault.call == Call::Write   ? files + 1
+                           : fault.call == Call::Fsync ? files + 3
+                           : fault.call == Call::Rename ? set.renames
+                                                        : set.links;
+          if (fault.call == Call::Write) {
+            EXPECT_GE(injected.uses, uses);
+          } else {
+            EXPECT_EQ(injected.uses, uses);
           }
           break;
         }
@@ -133,9 +148,10 @@ TEST(FolderWriter, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
   const std::string directory = folder.Path().string();
   const std::vector<FolderFile> old = BankSet("old");
   ASSERT_FALSE(WriteFolderFiles(directory, old, ExistingFile::Replace));
-  // The first file goes in; the second's rename fails, and so does every
-  // rename that would put an old file back.
-  InjectedFault injected{Call::Rename, 4, EIO, true};
+  // The journal goes in, then the first file; moving the second's old file
+  // aside fails, and so does every rename that would put an old file back,
+  // but the one that marks the change as being undone.
+  InjectedFault injected{Call::Rename, 4, EIO, true, 5};
 
   const std::optional<std::string> failure =
       WriteFolderFiles(directory, BankSet("new"), ExistingFile::Replace, {}, CallsWith(injected));
@@ -153,6 +169,9 @@ TEST(FolderWriter, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
               std::string::npos)
         << *failure;
   }
+  // The next writer puts them back before anything else.
+  EXPECT_EQ(FinishInterruptedChange(directory), std::nullopt);
+  EXPECT_EQ(Snapshot(folder.Path()), Holding(old));
 }
 
 TEST(FolderWriter, ShortAndInterruptedWritesAreCarriedOn) {
