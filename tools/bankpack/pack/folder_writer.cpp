@@ -41,7 +41,7 @@ std::string UniqueName(const std::string& name, const char* role) {
 
 // Whether `candidate` is a unique name UniqueName gives `name`, in any role.
 bool IsUniqueNameOf(const std::string& candidate, const std::string& name) {
-  for (const char* role : {"new", "old"}) {
+  for (const char* role : {"new", "old", "aside"}) {
     const std::string prefix = "." + name + "." + role + "-";
     if (candidate.size() == prefix.size() + UniqueLetters && candidate.starts_with(prefix) &&
         std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(prefix.size()), candidate.end(),
@@ -180,6 +180,10 @@ std::optional<std::string> CompleteChange(const Folder& folder, const ChangeJour
   return std::nullopt;
 }
 
+// An old file kept as a second link to it stays under its name too; one
+// moved aside, where the file system has no such links, leaves the name.
+bool MovedAside(const JournalEntry& entry) { return entry.kept.starts_with("." + entry.name + ".aside-"); }
+
 // Puts every old file back and removes every new one, telling from what is
 // where how far the change went. Returns "" when all is back, else "; "
 // and why not: where each old file is kept that could not be put back. The
@@ -193,8 +197,9 @@ std::string UndoChange(const Folder& folder, const ChangeJournal& journal, const
       if (newIn || SameFile(folder.fd, entry->name, entry->temporary)) folder.Remove(entry->name);
     } else if (entry->kept.empty()) {
       if (newIn) folder.Remove(entry->name);
-    } else if ((newIn || !folder.Holds(entry->name)) && folder.Rename(entry->kept, entry->name) != 0 &&
-               errno != ENOENT) {
+    } else if ((MovedAside(*entry) ? newIn || !folder.Holds(entry->name)
+                                   : !SameFile(folder.fd, entry->kept, entry->name)) &&
+               folder.Rename(entry->kept, entry->name) != 0 && errno != ENOENT) {
       const int error = errno;
       notPutBack += "; the old " + folder.PathOf(entry->name) + " could not be put back (" + std::strerror(error) +
                     ") and is kept as " + folder.PathOf(entry->kept);
@@ -271,16 +276,30 @@ class FolderChange {
     return std::nullopt;
   }
 
-  // A unique name for each old file to move to, made now, so that the
-  // rename that moves it there replaces nothing but an empty file of ours.
-  std::optional<std::string> MakeRoomForOld() {
+  // Each old file kept under a unique name of its own as a second link,
+  // so that its name holds the old file or the new one at every moment.
+  // Where the file system has no such links (FAT), an empty file of ours
+  // is made for the old file to be moved to, so that the rename that moves
+  // it replaces nothing else.
+  std::optional<std::string> KeepOld() {
     if (journal_.kind == ExistingFile::Refuse) return std::nullopt;
     for (JournalEntry& entry : journal_.entries) {
       if (!folder_.Holds(entry.name)) continue;
-      const CreatedFile created = CreateUnique(folder_.fd, entry.name, "old");
-      if (created.fd < 0) return folder_.CannotWrite(entry.name, created.error);
-      close(created.fd);
-      entry.kept = created.name;
+      int error = EEXIST;
+      for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        entry.kept = UniqueName(entry.name, "old");
+        error = folder_.calls.linkat(folder_.fd, entry.name.c_str(), folder_.fd, entry.kept.c_str(), 0) == 0 ? 0 : errno;
+      }
+      if (error == EPERM || error == EOPNOTSUPP) {
+        const CreatedFile created = CreateUnique(folder_.fd, entry.name, "aside");
+        error = created.error;
+        entry.kept = created.name;
+        if (created.fd >= 0) close(created.fd);
+      }
+      if (error != 0) {
+        entry.kept.clear();
+        return folder_.CannotWrite(entry.name, error);
+      }
     }
     return std::nullopt;
   }
@@ -303,15 +322,16 @@ class FolderChange {
     return folder_.Sync();
   }
 
-  // Each old file moves aside before the new one takes its name; a source
-  // is linked in only where nothing is, at the moment it goes in.
+  // Each new file takes its name from the old one (moved aside first where
+  // it could not be linked); a source is linked in only where nothing is,
+  // at the moment it goes in.
   std::optional<std::string> PutInPlace() const {
     for (const JournalEntry& entry : journal_.entries) {
       if (journal_.kind == ExistingFile::Refuse) {
         if (auto failure = LinkIn(entry)) return failure;
         continue;
       }
-      if (!entry.kept.empty() && folder_.Rename(entry.name, entry.kept) != 0) {
+      if (MovedAside(entry) && folder_.Rename(entry.name, entry.kept) != 0) {
         return folder_.CannotWrite(entry.name, errno);
       }
       if (folder_.Rename(entry.temporary, entry.name) != 0) return folder_.CannotWrite(entry.name, errno);
@@ -394,7 +414,7 @@ std::optional<std::string> WriteFolderFiles(const std::string& directory, const 
 
   FolderChange change(folder, existing);
   std::optional<std::string> failure = change.WriteTemporaries(files);
-  if (!failure) failure = change.MakeRoomForOld();
+  if (!failure) failure = change.KeepOld();
   if (!failure) failure = change.WriteJournal();
   if (!failure) failure = change.PutInPlace();
   if (failure) return change.Undo(*failure);

@@ -91,9 +91,9 @@ TEST(FolderWriter, AFaultAtAnyPointLeavesTheFolderAsItWas) {
     std::vector<FolderFile> before;  // in the folder already
     std::vector<FolderFile> written;
     ExistingFile existing;
-    int renames, links;  // of a whole write: the journal's, and each old file's and new file's
+    int renames, links;  // of a whole write: the journal's and each new file's; each old file's, or each source's
   } sets[] = {
-      {"a bank over an old one", BankSet("old"), BankSet("new"), ExistingFile::Replace, 1 + 2 * BankFileCount, 0},
+      {"a bank over an old one", BankSet("old"), BankSet("new"), ExistingFile::Replace, 1 + BankFileCount, BankFileCount},
       {"a bank into an empty folder", {}, BankSet("new"), ExistingFile::Replace, 1 + BankFileCount, 0},
       {"sources into an empty folder", {}, SourceSet("new"), ExistingFile::Refuse, 1, LevelCount},
   };
@@ -148,10 +148,10 @@ TEST(FolderWriter, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
   const std::string directory = folder.Path().string();
   const std::vector<FolderFile> old = BankSet("old");
   ASSERT_FALSE(WriteFolderFiles(directory, old, ExistingFile::Replace));
-  // The journal goes in, then the first file; moving the second's old file
-  // aside fails, and so does every rename that would put an old file back,
-  // but the one that marks the change as being undone.
-  InjectedFault injected{Call::Rename, 4, EIO, true, 5};
+  // The journal goes in, then the first file; the second's rename fails,
+  // and so does every rename that would put an old file back, but the one
+  // that marks the change as being undone.
+  InjectedFault injected{Call::Rename, 3, EIO, true, 4};
 
   const std::optional<std::string> failure =
       WriteFolderFiles(directory, BankSet("new"), ExistingFile::Replace, {}, CallsWith(injected));
@@ -160,10 +160,10 @@ TEST(FolderWriter, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
       << *failure;
   const FolderSnapshot after = Snapshot(folder.Path());
   for (const FolderFile& file : old) {
+    if (after.contains(file.name) && after.at(file.name) == file.bytes) continue;
     const auto kept =
         std::find_if(after.begin(), after.end(), [&](const auto& entry) { return entry.second == file.bytes; });
     ASSERT_NE(kept, after.end()) << file.name << " is lost";
-    if (kept->first == file.name) continue;
     EXPECT_NE(failure->find("the old " + directory + "/" + file.name + " could not be put back (Input/output error) "
                             "and is kept as " + directory + "/" + kept->first),
               std::string::npos)
