@@ -37,7 +37,9 @@ std::string FaultText(const BankFault& fault) {
       return MissingText(fault);
     case BankFault::Kind::Unfinished:
       return "a pack into " + PlaceName(fault.lookedIn.front()) + " did not finish (" + fault.file +
-             " is there); pack the bank again, or run any bankpack command that reads the folder, to finish it";
+             " is there);\n"
+             "pack the bank again, or run any bankpack command that reads the folder, to\n"
+             "finish it";
     case BankFault::Kind::Malformed:
       break;
   }

@@ -91,8 +91,8 @@ TEST_F(BankDirectoryTest, APackNotFinishedEndsTheRunWith75SayingHowToFinishIt) {
       });
       EXPECT_EQ(end.exitCode, 75);
       EXPECT_EQ(end.message, "drillrun: a pack into the current directory did not finish (" + std::string(journal) +
-                                 " is there); pack the bank again, or run any bankpack command that reads the "
-                                 "folder, to finish it");
+                                 " is there);\npack the bank again, or run any bankpack command that reads the "
+                                 "folder, to\nfinish it");
     }
   }
 }

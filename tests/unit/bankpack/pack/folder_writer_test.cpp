@@ -209,6 +209,63 @@ TEST(FolderWriter, NewFilesTakeTheModeTheUmaskLeaves) {
   }
 }
 
+TEST(FolderWriter, AReplacedFileKeepsItsMode) {
+  for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0755}}) {
+    TempDirectory folder;
+    const std::string directory = folder.Path().string();
+    ASSERT_FALSE(WriteFolderFiles(directory, BankSet("old"), ExistingFile::Replace));
+    ASSERT_EQ(chmod((folder / BankFileNames[0]).c_str(), mode), 0);
+    ASSERT_FALSE(WriteFolderFiles(directory, BankSet("new"), ExistingFile::Replace));
+    struct stat status {};
+    ASSERT_EQ(stat((folder / BankFileNames[0]).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+  }
+}
+
+// A source that another program makes while unpack writes is never
+// touched, whether it comes before the first file is written or between
+// two sources going in; the others are taken out again.
+TEST(FolderWriter, ASourceMadeMeanwhileIsLeftAloneAndNothingIsWritten) {
+  const std::vector<FolderFile> sources = SourceSet("new");
+  const std::string theirs = "made by another program\n";
+  for (const Call moment : {Call::Write, Call::Link}) {
+    TempDirectory folder;
+    const std::string directory = folder.Path().string();
+    FolderCalls calls;
+    int uses = 0;
+    const auto makeTheirs = [&] {
+      if (++uses == 2) folder.Write(sources[1].name, theirs);
+    };
+    calls.write = [&](int file, const void* bytes, std::size_t count) -> ssize_t {
+      if (moment == Call::Write) makeTheirs();
+      return ::write(file, bytes, count);
+    };
+    calls.linkat = [&](int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+      if (moment == Call::Link) makeTheirs();
+      return ::linkat(fromFolder, from, toFolder, to, flags);
+    };
+    EXPECT_EQ(WriteFolderFiles(directory, sources, ExistingFile::Refuse, {}, calls),
+              "will not write over " + directory + "/" + sources[1].name);
+    EXPECT_EQ(Snapshot(folder.Path()), (FolderSnapshot{{FolderLockName, ""}, {sources[1].name, theirs}}));
+  }
+}
+
+TEST(FolderWriter, TheNextWriteRemovesTheTemporaryFilesAKilledOneLeft) {
+  TempDirectory folder;
+  const std::string directory = folder.Path().string();
+  const std::vector<FolderFile> files = BankSet("new");
+  const std::vector<std::string> leftovers = {".decodesq.new-abcd1234", ".DODUVID.hft.old-ABCDefgh",
+                                              ".DODUVID.hfh.aside-0000zzzz", ".bankpack.journal.new-Zz09Zz09"};
+  // Not of these names, or not in their form: someone else's.
+  const FolderSnapshot others = {{".notes.new-abcd1234", "x"}, {".decodesq.new-abc", "x"}, {"decodesq.new-abcd1234", "x"}};
+  for (const std::string& name : leftovers) folder.Write(name, "left");
+  for (const auto& [name, bytes] : others) folder.Write(name, bytes);
+  ASSERT_FALSE(WriteFolderFiles(directory, files, ExistingFile::Replace));
+  FolderSnapshot expected = Holding(files);
+  expected.insert(others.begin(), others.end());
+  EXPECT_EQ(Snapshot(folder.Path()), expected);
+}
+
 TEST(FolderWriter, ASecondWriterIsToldAtOnceThatTheFolderIsBusy) {
   TempDirectory folder;
   const std::string directory = folder.Path().string();
