@@ -17,7 +17,7 @@ std::string PathIn(const std::string& directory, const std::string& name) {
 
 bool HoldsABankFile(const std::string& place) {
   return std::ranges::any_of(BankFileNames, [&](const char* name) {
-    return CurrentPlatform().Exists(PathIn(place, name)).value_or(false);
+    return CurrentFiles().Exists(PathIn(place, name)).value_or(false);
   });
 }
 

@@ -35,6 +35,11 @@ std::string FaultText(const BankFault& fault) {
       return "cannot read \"" + fault.file + "\": " + fault.reason + IoErrorNote(fault.ioError);
     case BankFault::Kind::Missing:
       return MissingText(fault);
+    case BankFault::Kind::Unfinished:
+      return "a pack into " + PlaceName(fault.lookedIn.front()) + " did not finish (" + fault.file +
+             " is there);\n"
+             "pack the bank again, or run any bankpack command that reads the folder, to\n"
+             "finish it";
     case BankFault::Kind::Malformed:
       break;
   }

@@ -23,6 +23,7 @@ struct BankFault {
     Unreadable,  // the file could not be opened or read
     Missing,     // the file is in none of the places looked in
     Malformed,   // the file was read but breaks its format
+    Unfinished,  // a pack into the folder did not finish: `file` is its journal
   };
   Kind kind;
   int ioError;       // the IoError number; 0 for a file that breaks its format without one

@@ -11,5 +11,5 @@
 
 // A data file of the bank; one that is not there is a Missing fault with
 // error 2 and the places looked in, one longer than maxBytes a Malformed
-// one.
+// one. While the folder holds a pack's journal, an Unfinished fault.
 BankResult<DosTextFile> OpenBankFile(const std::string& name, std::size_t maxBytes);

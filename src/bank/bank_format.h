@@ -16,6 +16,10 @@ constexpr int BankFileCount = 5;
 constexpr std::array<const char*, BankFileCount> BankFileNames = {"decodesq", "DODUVID.hft", "DODUVID.hfe",
                                                                   "DODUVID.hfm", "DODUVID.hfh"};
 constexpr const char* DecodeTableFileName = BankFileNames[0];
+// While the packer replaces the five, the folder holds one of these: the
+// change is to be completed, or undone, before the files are read.
+constexpr const char* ChangeJournalName = ".bankpack.journal";
+constexpr const char* UndoJournalName = ".bankpack.undo";
 // The five as the help texts name them: "decodesq" and DODUVID.hft, .hfe, .hfm, .hfh.
 inline std::string BankFilesInWords() {
   std::string words = std::string("\"") + DecodeTableFileName + "\" and " + BankFileNames[1];

@@ -80,6 +80,8 @@ constexpr const char* UsageBottom =
     "         or the results record is not a record of this version\n"
     "  73     the results record cannot be opened for appending\n"
     "  74     rows of the results record could not be written (the run went on)\n"
+    "  75     a pack into the bank's folder did not finish; packing again\n"
+    "         finishes it\n"
     "  78     DRILLRUN_ACCESS_CODE holds a character that cannot be typed\n"
     "  106    \"decodesq\" holds something that is not a whole number\n"
     "  129    the terminal went away (SIGHUP)\n"

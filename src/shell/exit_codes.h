@@ -12,18 +12,22 @@ constexpr int ExitSuccess = EXIT_SUCCESS;
 constexpr int ExitFailure = EXIT_FAILURE;
 // sysexits' codes: the command line is wrong; a bank file or the results
 // record breaks its format; the record cannot be opened for appending;
-// rows of the record were lost; a setting holds what cannot be used.
+// rows of the record were lost; a pack did not finish; a setting holds
+// what cannot be used.
 constexpr int ExitUsage = 64;
 constexpr int ExitMalformedData = 65;
 constexpr int ExitCannotCreate = 73;
 constexpr int ExitIoFailure = 74;
+// A pack into the bank's folder did not finish: packing again mends it.
+constexpr int ExitTemporaryFailure = 75;
 constexpr int ExitUnusableSetting = 78;
 // The DOS run-time error of a heap that cannot grow.
 constexpr int ExitOutOfMemory = 203;
 
 // A bank file's fault ends the run with its I/O error number (the
-// numbers of IoError), or ExitMalformedData for a file that breaks its
-// format without one.
+// numbers of IoError), ExitTemporaryFailure for a pack not finished, or
+// ExitMalformedData for a file that breaks its format without one.
 constexpr int BankFaultExitCode(const BankFault& fault) {
+  if (fault.kind == BankFault::Kind::Unfinished) return ExitTemporaryFailure;
   return fault.ioError != 0 ? fault.ioError : ExitMalformedData;
 }

@@ -8,6 +8,7 @@
 
 #include "bank/bank_format.h"
 #include "bank/question_bank.h"
+#include "bank/question_files.h"
 #include "fixture_bank.h"
 #include "scripted_console.h"
 #include "shell/bank_loading.h"
@@ -68,6 +69,32 @@ TEST_F(BankDirectoryTest, ABankFoundNowhereEndsTheRunWithError2NamingTheFileAndE
   EXPECT_EQ(end.exitCode, 2);
   EXPECT_EQ(end.message, "drillrun: cannot find \"decodesq\" (I/O error 2) in any of:\n"
                          "  the current directory\n  first\n  second");
+}
+
+// A pack cut short leaves its journal: the drill reads no file while it is
+// there, whether it was there at the start or came while the files loaded.
+TEST_F(BankDirectoryTest, APackNotFinishedEndsTheRunWith75SayingHowToFinishIt) {
+  for (const char* journal : {ChangeJournalName, UndoJournalName}) {
+    for (const int cameAtLevel : {0, 3}) {
+      SCOPED_TRACE(std::string(journal) + " at level " + std::to_string(cameAtLevel));
+      ScriptedPlatform packing;
+      InstallPlatform(packing);
+      PutBankFilesFrom(packing, FIXTURE_DATA_DIR);
+      if (cameAtLevel == 0) packing.PutFile(journal, "");
+      UseBankPlaces({"", BANK_DATA_DIR});
+      const ProgramEnd end = RunToProgramEnd([&] {
+        const LoadedDecodeTable table = LoadDecodeTableOrEnd();
+        const BankResult<std::uint64_t> loaded = LoadQuestionFiles(table, [&](int level) {
+          if (level == cameAtLevel) packing.PutFile(journal, "");
+        });
+        if (!loaded) EndWithBankFault(loaded.Fault());
+      });
+      EXPECT_EQ(end.exitCode, 75);
+      EXPECT_EQ(end.message, "drillrun: a pack into the current directory did not finish (" + std::string(journal) +
+                                 " is there);\npack the bank again, or run any bankpack command that reads the "
+                                 "folder, to\nfinish it");
+    }
+  }
 }
 
 }  // namespace

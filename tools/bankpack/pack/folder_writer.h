@@ -1,8 +1,10 @@
 // Writing a few files into a folder as one change. Each file is written
-// whole under a unique name of its own, then all of them are renamed into
-// place; a failure on the way puts back what the folder held. No name in
-// the folder is ever followed as a link, and a lock file keeps two writers
-// of one folder apart.
+// whole under a unique name of its own, then a journal of the change
+// (folder_journal.h), then all of them are renamed into place; a failure
+// on the way puts back what the folder held, and a change cut short by a
+// kill or a power cut is completed or undone by the next writer before it
+// does anything else. No name in the folder is ever followed as a link,
+// and a lock file keeps two writers of one folder apart.
 #pragma once
 
 #include <sys/types.h>
@@ -15,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "bankpack/pack/folder_journal.h"
+
 // Left in the folder after the write: removing a lock file that another
 // writer may have just opened would let a third one in beside it.
 inline constexpr const char* FolderLockName = ".bankpack.lock";
@@ -24,25 +28,28 @@ struct FolderFile {
   std::string bytes;
 };
 
-// What becomes of anything already under one of the names, a link included.
-enum class ExistingFile {
-  Replace,  // the new file takes its place
-  Refuse,   // nothing is written
-};
-
 // The calls whose failure part way through the writer must undo; tests put
 // in their own to fail one at the moment they choose.
 struct FolderCalls {
   std::function<ssize_t(int file, const void* bytes, std::size_t count)> write = ::write;
   std::function<int(int file)> fsync = ::fsync;
   std::function<int(int fromFolder, const char* from, int toFolder, const char* to)> renameat = ::renameat;
+  std::function<int(int fromFolder, const char* from, int toFolder, const char* to, int flags)> linkat = ::linkat;
 };
 
 // Writes the files into `directory` (made when missing). `onceLocked`, when
-// given, looks at the folder as it stands once no other writer can change it.
-// Returns what went wrong, or nothing when every file is in place. After a
-// failure the folder holds what it held before, but for an old file that
-// could not be put back, which the reason names where it is kept.
+// given, looks at the folder as it stands once no other writer can change it
+// and an interrupted change is finished. Temporary files an interrupted
+// writer left for these names are removed. A file replaced keeps its mode
+// and owner where the writer may give them. Returns what went wrong, or
+// nothing when every file is in place. After a failure the folder holds
+// what it held before, but for an old file that could not be put back,
+// which the reason names where it is kept (the next writer puts it back).
 std::optional<std::string> WriteFolderFiles(const std::string& directory, const std::vector<FolderFile>& files,
                                             ExistingFile existing, const std::function<void()>& onceLocked = {},
                                             const FolderCalls& calls = {});
+
+// Completes or undoes, under the lock, a change that a writer of `directory`
+// did not finish; nothing when there is none or it is finished now, else why
+// it cannot be.
+std::optional<std::string> FinishInterruptedChange(const std::string& directory);

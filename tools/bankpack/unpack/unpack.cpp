@@ -217,7 +217,10 @@ std::optional<BankFault> ReadBankFiles(const std::string& directory, PackedBankT
 
 PackedBankTexts ReadPackedBank(const std::string& directory) {
   PackedBankTexts bank;
-  if (const std::optional<BankFault> fault = ReadBankFiles(directory, bank)) {
+  if (const std::optional<std::string> unfinished = FinishInterruptedChange(directory)) {
+    bank.faults.push_back("bankpack: " + *unfinished);
+    bank.status = RunStatus::CannotReadOrWrite;
+  } else if (const std::optional<BankFault> fault = ReadBankFiles(directory, bank)) {
     TakeFault(*fault, bank);
     if (const std::optional<std::string> mixed = MixedPacksNote(directory)) bank.faults.push_back(*mixed);
   } else if (!bank.faults.empty()) {

@@ -20,7 +20,8 @@ struct PackedBankTexts {
   RunStatus status = RunStatus::Done;  // Faults for a malformed file, CannotReadOrWrite for one that cannot be read
 };
 
-// Any bank that follows the file formats, whoever wrote it.
+// Any bank that follows the file formats, whoever wrote it; a pack into the
+// folder that did not finish is finished first.
 PackedBankTexts ReadPackedBank(const std::string& directory);
 
 // Reads the bank in `bankDirectory` and writes tri.txt, eas.txt, med.txt

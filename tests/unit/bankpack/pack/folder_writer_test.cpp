@@ -40,20 +40,21 @@ FolderSnapshot Holding(const std::vector<FolderFile>& files) {
   return snapshot;
 }
 
-enum class Call { Write, Fsync, Rename };
+enum class Call { Write, Fsync, Rename, Link };
 
 // One of the writer's calls, counting its uses and failing the `failAt`-th
-// (and with `andAfter` every later one) with `error`.
+// (and with `andAfter` every later one but the `spared`-th) with `error`.
 struct InjectedFault {
   Call call;
   int failAt = 0;
   int error = EIO;
   bool andAfter = false;
+  int spared = 0;
   int uses = 0;
 
   bool Strikes() {
     ++uses;
-    if (uses != failAt && !(andAfter && uses > failAt)) return false;
+    if (uses == spared || (uses != failAt && !(andAfter && uses > failAt))) return false;
     errno = error;
     return true;
   }
@@ -75,6 +76,11 @@ FolderCalls CallsWith(InjectedFault& fault) {
         return fault.Strikes() ? -1 : ::renameat(fromFolder, from, toFolder, to);
       };
       break;
+    case Call::Link:
+      calls.linkat = [&fault](int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+        return fault.Strikes() ? -1 : ::linkat(fromFolder, from, toFolder, to, flags);
+      };
+      break;
   }
   return calls;
 }
@@ -85,15 +91,16 @@ TEST(FolderWriter, AFaultAtAnyPointLeavesTheFolderAsItWas) {
     std::vector<FolderFile> before;  // in the folder already
     std::vector<FolderFile> written;
     ExistingFile existing;
+    int renames, links;  // of a whole write: the journal's and each new file's; each old file's, or each source's
   } sets[] = {
-      {"a bank over an old one", BankSet("old"), BankSet("new"), ExistingFile::Replace},
-      {"a bank into an empty folder", {}, BankSet("new"), ExistingFile::Replace},
-      {"sources into an empty folder", {}, SourceSet("new"), ExistingFile::Refuse},
+      {"a bank over an old one", BankSet("old"), BankSet("new"), ExistingFile::Replace, 1 + BankFileCount, BankFileCount},
+      {"a bank into an empty folder", {}, BankSet("new"), ExistingFile::Replace, 1 + BankFileCount, 0},
+      {"sources into an empty folder", {}, SourceSet("new"), ExistingFile::Refuse, 1, LevelCount},
   };
   const struct {
     Call call;
     int error;
-  } faults[] = {{Call::Write, ENOSPC}, {Call::Fsync, EIO}, {Call::Rename, EIO}};
+  } faults[] = {{Call::Write, ENOSPC}, {Call::Fsync, EIO}, {Call::Rename, EIO}, {Call::Link, EIO}};
   for (const auto& set : sets) {
     for (const auto& fault : faults) {
       // Every use of the call fails in turn, until the write no longer reaches that use.
@@ -112,9 +119,17 @@ TEST(FolderWriter, AFaultAtAnyPointLeavesTheFolderAsItWas) {
         if (injected.uses < failAt) {
           EXPECT_FALSE(failure) << *failure;
           EXPECT_EQ(Snapshot(folder.Path()), Holding(set.written));
-          EXPECT_GT(failAt, static_cast<int>(set.written.size())) << "each file has a use of each call";
-          if (fault.call == Call::Fsync) {
-            EXPECT_EQ(failAt, static_cast<int>(set.written.size()) + 2) << "and the folder";
+          const int files = static_cast<int>(set.written.size());
+          // Each file and the journal are written and synced, the folder synced once the journal is in and
+          // once the files are.
+          const int uses = fault.call == Call::Write   ? files + 1
+                           : fault.call == Call::Fsync ? files + 3
+                           : fault.call == Call::Rename ? set.renames
+                                                        : set.links;
+          if (fault.call == Call::Write) {
+            EXPECT_GE(injected.uses, uses);
+          } else {
+            EXPECT_EQ(injected.uses, uses);
           }
           break;
         }
@@ -133,9 +148,10 @@ TEST(FolderWriter, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
   const std::string directory = folder.Path().string();
   const std::vector<FolderFile> old = BankSet("old");
   ASSERT_FALSE(WriteFolderFiles(directory, old, ExistingFile::Replace));
-  // The first file goes in; the second's rename fails, and so does every
-  // rename that would put an old file back.
-  InjectedFault injected{Call::Rename, 4, EIO, true};
+  // The journal goes in, then the first file; the second's rename fails,
+  // and so does every rename that would put an old file back, but the one
+  // that marks the change as being undone.
+  InjectedFault injected{Call::Rename, 3, EIO, true, 4};
 
   const std::optional<std::string> failure =
       WriteFolderFiles(directory, BankSet("new"), ExistingFile::Replace, {}, CallsWith(injected));
@@ -144,15 +160,18 @@ TEST(FolderWriter, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
       << *failure;
   const FolderSnapshot after = Snapshot(folder.Path());
   for (const FolderFile& file : old) {
+    if (after.contains(file.name) && after.at(file.name) == file.bytes) continue;
     const auto kept =
         std::find_if(after.begin(), after.end(), [&](const auto& entry) { return entry.second == file.bytes; });
     ASSERT_NE(kept, after.end()) << file.name << " is lost";
-    if (kept->first == file.name) continue;
     EXPECT_NE(failure->find("the old " + directory + "/" + file.name + " could not be put back (Input/output error) "
                             "and is kept as " + directory + "/" + kept->first),
               std::string::npos)
         << *failure;
   }
+  // The next writer puts them back before anything else.
+  EXPECT_EQ(FinishInterruptedChange(directory), std::nullopt);
+  EXPECT_EQ(Snapshot(folder.Path()), Holding(old));
 }
 
 TEST(FolderWriter, ShortAndInterruptedWritesAreCarriedOn) {
@@ -188,6 +207,63 @@ TEST(FolderWriter, NewFilesTakeTheModeTheUmaskLeaves) {
       EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << name << " under umask " << std::oct << mask;
     }
   }
+}
+
+TEST(FolderWriter, AReplacedFileKeepsItsMode) {
+  for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0755}}) {
+    TempDirectory folder;
+    const std::string directory = folder.Path().string();
+    ASSERT_FALSE(WriteFolderFiles(directory, BankSet("old"), ExistingFile::Replace));
+    ASSERT_EQ(chmod((folder / BankFileNames[0]).c_str(), mode), 0);
+    ASSERT_FALSE(WriteFolderFiles(directory, BankSet("new"), ExistingFile::Replace));
+    struct stat status {};
+    ASSERT_EQ(stat((folder / BankFileNames[0]).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+  }
+}
+
+// A source that another program makes while unpack writes is never
+// touched, whether it comes before the first file is written or between
+// two sources going in; the others are taken out again.
+TEST(FolderWriter, ASourceMadeMeanwhileIsLeftAloneAndNothingIsWritten) {
+  const std::vector<FolderFile> sources = SourceSet("new");
+  const std::string theirs = "made by another program\n";
+  for (const Call moment : {Call::Write, Call::Link}) {
+    TempDirectory folder;
+    const std::string directory = folder.Path().string();
+    FolderCalls calls;
+    int uses = 0;
+    const auto makeTheirs = [&] {
+      if (++uses == 2) folder.Write(sources[1].name, theirs);
+    };
+    calls.write = [&](int file, const void* bytes, std::size_t count) -> ssize_t {
+      if (moment == Call::Write) makeTheirs();
+      return ::write(file, bytes, count);
+    };
+    calls.linkat = [&](int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+      if (moment == Call::Link) makeTheirs();
+      return ::linkat(fromFolder, from, toFolder, to, flags);
+    };
+    EXPECT_EQ(WriteFolderFiles(directory, sources, ExistingFile::Refuse, {}, calls),
+              "will not write over " + directory + "/" + sources[1].name);
+    EXPECT_EQ(Snapshot(folder.Path()), (FolderSnapshot{{FolderLockName, ""}, {sources[1].name, theirs}}));
+  }
+}
+
+TEST(FolderWriter, TheNextWriteRemovesTheTemporaryFilesAKilledOneLeft) {
+  TempDirectory folder;
+  const std::string directory = folder.Path().string();
+  const std::vector<FolderFile> files = BankSet("new");
+  const std::vector<std::string> leftovers = {".decodesq.new-abcd1234", ".DODUVID.hft.old-ABCDefgh",
+                                              ".DODUVID.hfh.aside-0000zzzz", ".bankpack.journal.new-Zz09Zz09"};
+  // Not of these names, or not in their form: someone else's.
+  const FolderSnapshot others = {{".notes.new-abcd1234", "x"}, {".decodesq.new-abc", "x"}, {"decodesq.new-abcd1234", "x"}};
+  for (const std::string& name : leftovers) folder.Write(name, "left");
+  for (const auto& [name, bytes] : others) folder.Write(name, bytes);
+  ASSERT_FALSE(WriteFolderFiles(directory, files, ExistingFile::Replace));
+  FolderSnapshot expected = Holding(files);
+  expected.insert(others.begin(), others.end());
+  EXPECT_EQ(Snapshot(folder.Path()), expected);
 }
 
 TEST(FolderWriter, ASecondWriterIsToldAtOnceThatTheFolderIsBusy) {
