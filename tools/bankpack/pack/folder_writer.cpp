@@ -5,12 +5,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
 #include "console/descriptor.h"
+#include "console/file_errors.h"
 
 namespace {
 
@@ -77,11 +77,11 @@ class FolderLock {
       const int error = errno;
       failure_ = "cannot lock " + directory + ": " +
                  (error == ELOOP ? PathIn(directory, FolderLockName) + " is a symbolic link"
-                                 : std::string(std::strerror(error)));
+                                 : std::string(FileErrorText(error)));
     } else if (flock(file_.Get(), LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
       failure_ = error == EWOULDBLOCK ? "another bankpack is writing " + directory
-                                      : "cannot lock " + directory + ": " + std::strerror(error);
+                                      : "cannot lock " + directory + ": " + FileErrorText(error);
     }
   }
   const std::optional<std::string>& Failure() const { return failure_; }
@@ -128,7 +128,7 @@ class FolderChange {
   std::optional<std::string> SyncFolder() {
     if (calls_.fsync(folder_) == 0) return std::nullopt;
     const int error = errno;
-    return "cannot write " + directory_ + ": " + std::strerror(error);
+    return "cannot write " + directory_ + ": " + FileErrorText(error);
   }
 
   void RemoveOld() const {
@@ -144,7 +144,7 @@ class FolderChange {
       if (!placing->kept.empty()) {
         if (calls_.renameat(folder_, placing->kept.c_str(), folder_, placing->name.c_str()) != 0) {
           const int error = errno;
-          failure += "; the old " + PathOf(placing->name) + " could not be put back (" + std::strerror(error) +
+          failure += "; the old " + PathOf(placing->name) + " could not be put back (" + FileErrorText(error) +
                      ") and is kept as " + PathOf(placing->kept);
         }
       } else if (placing->renamedIn) {
@@ -182,7 +182,7 @@ class FolderChange {
 
   std::string PathOf(const std::string& name) const { return PathIn(directory_, name); }
   std::string CannotWrite(const std::string& name, int error) const {
-    return "cannot write " + PathOf(name) + ": " + std::strerror(error);
+    return "cannot write " + PathOf(name) + ": " + FileErrorText(error);
   }
 
   int folder_;
@@ -198,11 +198,11 @@ std::optional<std::string> WriteFolderFiles(const std::string& directory, const 
                                             const FolderCalls& calls) {
   std::error_code error;
   fs::create_directories(directory, error);
-  if (error) return "cannot make the directory " + directory + ": " + error.message();
+  if (error) return "cannot make the directory " + directory + ": " + FileErrorText(error.value());
   const Descriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() < 0) {
     const int openError = errno;
-    return "cannot open the directory " + directory + ": " + std::strerror(openError);
+    return "cannot open the directory " + directory + ": " + FileErrorText(openError);
   }
   const FolderLock lock(folder.Get(), directory);
   if (lock.Failure()) return lock.Failure();
