@@ -1,6 +1,7 @@
 # Optimised builds are hardened as a distribution hardens its packages:
-# fortified string and memory functions, stack protection, position-
-# independent executables and relocations made read-only at start-up. Where
+# fortified string and memory functions, stack protection (against stack
+# clashes too), control-flow protection, position-independent executables
+# and relocations made read-only at start-up. Where
 # dpkg-buildflags exists its flags are taken, so a Debian build gets what
 # Debian asks for; elsewhere the same essentials are named here. The
 # sanitizer and fuzz builds bring their own instrumentation and are left as
@@ -37,6 +38,16 @@ else()
   set(hardening_compile -D_FORTIFY_SOURCE=2 -fstack-protector-strong)
   set(hardening_link -Wl,-z,relro,-z,now)
 endif()
+# Added where the compiler has them, unless dpkg-buildflags asked for them
+# already: not every release does, and -fcf-protection is for x86 alone.
+include(CheckCXXCompilerFlag)
+foreach(hardening_flag -fstack-clash-protection -fcf-protection)
+  string(MAKE_C_IDENTIFIER "HAVE${hardening_flag}" hardening_have)
+  check_cxx_compiler_flag(${hardening_flag} ${hardening_have})
+  if(${hardening_have} AND NOT hardening_flag IN_LIST hardening_compile)
+    list(APPEND hardening_compile ${hardening_flag})
+  endif()
+endforeach()
 
 set(hardening_configs $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
 add_compile_options("$<${hardening_configs}:${hardening_compile}>")

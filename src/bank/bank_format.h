@@ -58,6 +58,8 @@ constexpr char LineBreakMark = 'Z';
 constexpr std::size_t GroupLines = 5;
 constexpr const char* EndGroupMark = "/*";
 // The end group's lines the packer fills: the digest of the file's question
-// lines, then the digest of the "decodesq" it was packed with.
+// lines, the digest of the "decodesq" it was packed with, and the identity
+// of the pack the file belongs to.
 constexpr std::size_t EndGroupQuestionDigestLine = 0;
 constexpr std::size_t EndGroupTableDigestLine = 1;
+constexpr std::size_t EndGroupPackLine = 2;

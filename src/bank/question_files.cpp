@@ -25,20 +25,35 @@ BankResult<QuestionGroup> ReadQuestionGroup(DosTextFile& file, std::size_t quest
   return group;
 }
 
-std::optional<std::uint64_t> RecordedTableDigest(const QuestionGroup& endGroup) {
-  const std::string& recorded = endGroup[EndGroupTableDigestLine];
-  if (!IsDigestText(recorded)) return std::nullopt;
-  return std::stoull(recorded, nullptr, 16);
+namespace {
+
+std::optional<std::uint64_t> RecordedDigest(const std::string& line) {
+  if (!IsDigestText(line)) return std::nullopt;
+  return std::stoull(line, nullptr, 16);
+}
+
+}  // namespace
+
+PackMarks RecordedPackMarks(const QuestionGroup& endGroup) {
+  return {RecordedDigest(endGroup[EndGroupTableDigestLine]), RecordedDigest(endGroup[EndGroupPackLine])};
 }
 
 // A pack interrupted between its renames, or files copied together from two
-// banks, would decode every text with the wrong table. A file packed before
-// question files recorded their table has nothing there and is taken as it is.
-std::optional<BankFault> CheckPackedWith(std::uint64_t tableDigest, const DosTextFile& file, int endGroupLine,
-                                         const QuestionGroup& endGroup) {
-  const std::optional<std::uint64_t> recorded = RecordedTableDigest(endGroup);
-  if (!recorded || *recorded == tableDigest) return std::nullopt;
-  return MalformedFile(file.Path(), endGroupLine + static_cast<int>(EndGroupTableDigestLine),
+// banks, would decode every text with the wrong table or mix two banks'
+// questions. A bank packed before question files recorded their table or
+// pack has nothing there in any file and is taken as it is; a pack always
+// marks all four files alike, so a file that differs from the first belongs
+// to another pack.
+std::optional<BankFault> SamePackCheck::Check(const DosTextFile& file, int endGroupLine,
+                                              const QuestionGroup& endGroup) {
+  const PackMarks marks = RecordedPackMarks(endGroup);
+  const bool otherTable = marks.table && *marks.table != tableDigest_;
+  const bool otherPack = !firstFile_ && marks.pack != pack_;
+  if (firstFile_) pack_ = marks.pack;
+  firstFile_ = false;
+  if (!otherTable && !otherPack) return std::nullopt;
+  const std::size_t badLine = otherTable ? EndGroupTableDigestLine : EndGroupPackLine;
+  return MalformedFile(file.Path(), endGroupLine + static_cast<int>(badLine),
                        std::string("packed with another ") + DecodeTableFileName +
                            ": the bank's files come from two packs");
 }
@@ -56,7 +71,7 @@ QuestionRecord RecordOf(const QuestionGroup& group) {
 namespace {
 
 // The level's file into the bank; the file's bytes are added to bankDigest.
-std::optional<BankFault> LoadLevel(int level, std::uint64_t tableDigest, std::uint64_t& bankDigest) {
+std::optional<BankFault> LoadLevel(int level, SamePackCheck& samePack, std::uint64_t& bankDigest) {
   BankResult<DosTextFile> file = OpenBankFile(QuestionFileName(level), MaxQuestionFileBytes);
   if (!file) return file.Fault();
   bankDigest = DigestAddLine(bankDigest, file->Bytes());
@@ -70,7 +85,7 @@ std::optional<BankFault> LoadLevel(int level, std::uint64_t tableDigest, std::ui
     if (!group) return group.Fault();
     if (IsEndGroup(*group)) {
       digest.recorded = (*group)[EndGroupQuestionDigestLine];
-      if (auto fault = CheckPackedWith(tableDigest, *file, groupLine, *group)) return fault;
+      if (auto fault = samePack.Check(*file, groupLine, *group)) return fault;
       break;
     }
     for (const std::string& line : *group) digest.computed = DigestAddLine(digest.computed, line);
@@ -90,9 +105,10 @@ std::optional<BankFault> LoadLevel(int level, std::uint64_t tableDigest, std::ui
 
 BankResult<std::uint64_t> LoadQuestionFiles(const LoadedDecodeTable& table, const LoadingProgress& progress) {
   std::uint64_t bankDigest = table.bankDigest;
+  SamePackCheck samePack(table.fileDigest);
   for (int level = 1; level <= LevelCount; ++level) {
     progress(level);
-    if (std::optional<BankFault> fault = LoadLevel(level, table.fileDigest, bankDigest)) return *fault;
+    if (std::optional<BankFault> fault = LoadLevel(level, samePack, bankDigest)) return *fault;
   }
   return bankDigest;
 }

@@ -35,11 +35,27 @@ BankResult<std::uint64_t> LoadQuestionFiles(const LoadedDecodeTable& table, cons
 using QuestionGroup = std::array<std::string, GroupLines>;
 BankResult<QuestionGroup> ReadQuestionGroup(DosTextFile& file, std::size_t questionsRead);
 bool IsEndGroup(const QuestionGroup& group);
-// The digest of the "decodesq" an end group says its file was packed with;
-// none in a file packed before files recorded it.
-std::optional<std::uint64_t> RecordedTableDigest(const QuestionGroup& endGroup);
-// A file whose end group (starting at endGroupLine) names another decode
-// table than the one of digest tableDigest is a fault: the bank mixes two packs.
-std::optional<BankFault> CheckPackedWith(std::uint64_t tableDigest, const DosTextFile& file, int endGroupLine,
-                                         const QuestionGroup& endGroup);
+// What an end group says of the pack its file comes from: the digest of the
+// "decodesq" packed with it and the pack's identity, each missing in a file
+// packed before files recorded it.
+struct PackMarks {
+  std::optional<std::uint64_t> table;
+  std::optional<std::uint64_t> pack;
+  bool operator==(const PackMarks&) const = default;
+};
+PackMarks RecordedPackMarks(const QuestionGroup& endGroup);
+// Follows a bank's question files as they are read, in level order: a file
+// that names another decode table than the one of digest tableDigest, or
+// another pack than the first file named, is a fault: the bank mixes two packs.
+class SamePackCheck {
+ public:
+  explicit SamePackCheck(std::uint64_t tableDigest) : tableDigest_(tableDigest) {}
+  // The file's end group starts at endGroupLine.
+  std::optional<BankFault> Check(const DosTextFile& file, int endGroupLine, const QuestionGroup& endGroup);
+
+ private:
+  std::uint64_t tableDigest_;
+  bool firstFile_ = true;
+  std::optional<std::uint64_t> pack_;  // the pack the first file named
+};
 QuestionRecord RecordOf(const QuestionGroup& group);

@@ -18,18 +18,27 @@ std::optional<bool> PathExists(const std::string& path) {
 
 namespace {
 
+// Non-blocking, so that a FIFO without a reader fails at once (ENXIO)
+// instead of holding the drill. The same error for a socket or a missing
+// device is told apart, so that ENXIO means the FIFO alone.
 int OpenForAppending(const std::string& path) {
-  return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (fd < 0 && errno == ENXIO) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode)) errno = ENODEV;
+  }
+  return fd;
 }
 
-// One write of all the bytes; 0, or the errno (EIO for a short write).
+// One write of all the bytes; 0, or the errno (ENOSPC for a short write:
+// the disk had room for part of it).
 int WriteOnce(int fd, std::string_view bytes) {
   ssize_t written;
   do {
     written = write(fd, bytes.data(), bytes.size());
   } while (written < 0 && errno == EINTR);
   if (written < 0) return errno;
-  return static_cast<std::size_t>(written) == bytes.size() ? 0 : EIO;
+  return static_cast<std::size_t>(written) == bytes.size() ? 0 : ENOSPC;
 }
 
 // The first line of a regular file, read through a descriptor of its own.

@@ -14,7 +14,9 @@ std::optional<bool> PathExists(const std::string& path);
 // Appends the bytes with one write to the file opened for appending
 // (made with mode 0666 less the umask when it is not there): the kernel
 // puts each write at the end whole, so appenders never overwrite or split
-// each other's lines. 0, or the errno of the failure; a short write is EIO.
+// each other's lines. 0, or the errno of the failure: a short write, which
+// a full disk gives, is ENOSPC, and ENXIO is a FIFO that no program reads
+// (a socket or a device that is not there is ENODEV).
 int AppendToFile(const std::string& path, std::string_view bytes);
 
 // A file about to be appended to for a whole run: whether it can be, and

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "console/descriptor.h"
+#include "console/file_errors.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const char* KindOfFile(mode_t mode) {
 
 RegularFileRead Failed(RegularFileRead::Outcome outcome) {
   const int error = errno;
-  return {outcome, {}, error, std::strerror(error)};
+  return {outcome, {}, error, FileErrorText(error)};
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "engine/results_record.h"
 
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <vector>
 
 #include "bank/csv.h"
 #include "bank/line_digest.h"
+#include "console/file_errors.h"
 #include "console/platform.h"
 #include "engine/drill_state.h"
 
@@ -93,7 +93,7 @@ void RecordRunEnd() {
 std::optional<std::string> RecordFailure() {
   if (ResultsRecord.rowsLost == 0) return std::nullopt;
   return "drillrun: cannot write the results record " + ResultsRecord.path + ": " +
-         std::strerror(ResultsRecord.firstError) + ";\n" + std::to_string(ResultsRecord.rowsLost) +
+         FileErrorText(ResultsRecord.firstError) + ";\n" + std::to_string(ResultsRecord.rowsLost) +
          (ResultsRecord.rowsLost == 1 ? " row" : " rows") + " lost";
 }
 

@@ -1,11 +1,13 @@
 #include "shell/command_line.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "bank/bank_format.h"
+#include "console/file_errors.h"
 #include "shell/exit_codes.h"
 
 namespace {
@@ -99,7 +101,7 @@ std::string UsageText() {
 // Output that could not be written (a full disk, a closed pipe) is a failure.
 int Written(int exitCode) {
   if (std::fflush(stdout) == 0) return exitCode;
-  std::perror("drillrun: cannot write to standard output");
+  std::fprintf(stderr, "drillrun: cannot write to standard output: %s\n", FileErrorText(errno).c_str());
   return ExitFailure;
 }
 

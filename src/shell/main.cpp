@@ -14,12 +14,14 @@
 #include "settings/access_code.h"
 #include "shell/command_line.h"
 #include "shell/exit_codes.h"
+#include "shell/private_memory.h"
 #include "shell/results_setup.h"
 #include "shell/run_refusals.h"
 #include "shell/startup.h"
 #include "terminal/terminal_platform.h"
 
 int main(int argc, char** argv) {
+  KeepMemoryPrivate();
   // Answered before the terminal is taken, so they work in a pipe or a script.
   const CommandLine line = ReadCommandLine(argc, argv);
   if (line.answered) return *line.answered;

@@ -5,11 +5,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 
 #include "bank/line_digest.h"
+#include "console/file_errors.h"
 #include "console/platform.h"
 #include "engine/results_record.h"
 #include "shell/exit_codes.h"
@@ -42,7 +42,7 @@ std::optional<int> SetUpResultsRecord(const CommandLine& line) {
   const AppendFileStart start = CurrentFiles().StartAppend(path, header + "\r\n");
   if (start.error != 0) {
     std::fprintf(stderr, "drillrun: cannot open the results record %s for appending: %s\n", path.c_str(),
-                 std::strerror(start.error));
+                 FileErrorText(start.error).c_str());
     return ExitCannotCreate;
   }
   if (start.regular && start.firstLine != header) {

@@ -28,9 +28,11 @@ send_keys Enter
 wait_for_text "Please press any key to continue:"
 send_keys Enter
 expect_exit_status 74
-# The two answers and the end row were lost.
+# The two answers and the end row were lost; the message's first line is
+# one character wider than the pane.
 expect_rows 1 <<'ROWS'
-drillrun: cannot write the results record /dev/full: No space left on device;
+drillrun: cannot write the results record /dev/full: no space left on the device
+;
 3 rows lost
 ROWS
 expect_terminal_restored

@@ -109,7 +109,7 @@ TEST_F(ResultsRecordTest, RowsThatCannotBeWrittenAreCountedAndTheRunGoesOn) {
   fullDisk.QueueKey('x');
   JudgeAnswer(RightDigit());
   RecordRunEnd();
-  EXPECT_EQ(RecordFailure(), "drillrun: cannot write the results record record.csv: No space left on device;\n2 rows lost");
+  EXPECT_EQ(RecordFailure(), "drillrun: cannot write the results record record.csv: no space left on the device;\n2 rows lost");
 }
 
 // A class on one server: twenty drills append to one file at once, and

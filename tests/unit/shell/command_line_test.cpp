@@ -1,6 +1,7 @@
 // drillrun's command line, run as a separate process with no terminal at
 // all: no TERM, standard input from /dev/null, output into files. A program
 // that tried to take the terminal would fail there.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -122,7 +123,7 @@ TEST_F(DrillrunCommandLine, AnyOtherArgumentGivesTheUsageOnStandardErrorAndSixty
 TEST_F(DrillrunCommandLine, HelpThatCannotBeWrittenFails) {
   const CommandResult result = Run({"--help"}, "/dev/full");
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.err.find("cannot write to standard output"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err, "drillrun: cannot write to standard output: no space left on the device\n");
 }
 
 // A record that cannot be kept ends the run before the terminal is taken:
@@ -130,6 +131,8 @@ TEST_F(DrillrunCommandLine, HelpThatCannotBeWrittenFails) {
 TEST_F(DrillrunCommandLine, AResultsRecordThatCannotBeKeptEndsTheRunAtOnce) {
   const std::string foreign = (scratch / "marks.csv").string();
   std::ofstream(foreign) << "name,mark\n";
+  const std::string fifo = (scratch / "record.fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const struct {
     std::vector<std::string> arguments;
     std::string environment;
@@ -150,6 +153,8 @@ TEST_F(DrillrunCommandLine, AResultsRecordThatCannotBeKeptEndsTheRunAtOnce) {
        "drillrun: cannot open the results record no_such_folder/r.csv for appending: No such file or directory\n"},
       {{"--student=Ada", "--record=" + foreign}, "", 65,
        "drillrun: " + foreign + " is not a results record of this version:\n"},
+      {{"--record", fifo}, "", 73,
+       "drillrun: cannot open the results record " + fifo + " for appending: no program is reading the FIFO\n"},
   };
   for (const auto& c : cases) {
     const CommandResult result = Run(c.arguments, "", c.environment);

@@ -35,6 +35,11 @@ constexpr std::array<std::string_view, 20> Blocks = {
 constexpr std::array<std::string_view, 3> Implied = {"html", "head", "body"};
 constexpr std::array<std::string_view, 4> Unshown = {"script", "style", "title", "noscript"};
 
+// Deeper than this a text is not read. It lies below the parser's own
+// limit (libxml2 stops at 256 elements and keeps only what came before),
+// so that a text cut there is told, never packed as its first words.
+constexpr int MaxNesting = 200;
+
 template <std::size_t N>
 bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -106,13 +111,18 @@ class HtmlReader {
 
  private:
   void Walk(xmlNode* node) {
-    for (; node != nullptr; node = node->next) {
+    if (++depth_ > MaxNesting) {
+      plain_.unread = "HTML nested more than " + std::to_string(MaxNesting) + " elements deep";
+      return;
+    }
+    for (; node != nullptr && !plain_.unread; node = node->next) {
       if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
         if (node->content) writer_.Text(reinterpret_cast<const char*>(node->content));
       } else if (node->type == XML_ELEMENT_NODE) {
         Element(node);
       }
     }
+    --depth_;
   }
 
   void Element(xmlNode* node) {
@@ -138,6 +148,7 @@ class HtmlReader {
 
   PlainText plain_;
   PlainWriter writer_;
+  int depth_ = 0;  // of the elements being walked
 };
 
 struct DocumentFree {

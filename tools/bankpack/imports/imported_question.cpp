@@ -107,11 +107,12 @@ ImportedText ImportedQuestion::Text(std::string_view text, TextFormat format, in
   for (const std::string& refused : plain.refused) {
     faults.push_back({textLine, what + " holds " + refused + ", which the drill cannot show"});
   }
+  if (plain.unread) faults.push_back({textLine, what + " is " + *plain.unread + ", more than the packer reads"});
   if (plain.rawTag) {
     warnings.push_back({textLine, what + " holds " + Quoted(*plain.rawTag) +
                                       ", an HTML tag in a plain text; the student sees it as written"});
   }
-  return {std::move(plain.text), textLine, !plain.refused.empty()};
+  return {std::move(plain.text), textLine, !plain.refused.empty() || plain.unread};
 }
 
 // The question's level, or 0 after the fault that says why it cannot be told.

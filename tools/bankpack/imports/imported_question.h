@@ -16,7 +16,7 @@
 struct ImportedText {
   std::string text;  // UTF-8 plain text, '\n' for each line break
   int line = 0;
-  bool faulty = false;  // it holds what the drill cannot show
+  bool faulty = false;  // it holds what the drill cannot show, or could not be read whole
 };
 
 struct LineNote {

@@ -21,7 +21,7 @@ std::string_view Trimmed(std::string_view text) {
 PlainText PlainTextOf(std::string_view text, TextFormat format) {
   if (format == TextFormat::Html) return HtmlAsPlainText(text);
   if (format == TextFormat::Markdown) return MarkdownAsPlainText(Trimmed(text));
-  PlainText plain{std::string(Trimmed(text)), {}, {}, std::nullopt};
+  PlainText plain{std::string(Trimmed(text)), {}, {}, std::nullopt, std::nullopt};
   if (const std::optional<FoundTag> found = FindHtmlTag(plain.text)) plain.rawTag = found->tag;
   return plain;
 }

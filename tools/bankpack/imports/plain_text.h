@@ -11,6 +11,7 @@ struct PlainText {
   std::vector<std::string> dropped;   // markup left out, once each: "<b>", "<span>", "**"
   std::vector<std::string> refused;   // what the drill cannot show: "an image (<img>)"
   std::optional<std::string> rawTag;  // a plain text's first HTML tag, which the student would see
+  std::optional<std::string> unread;  // why the text could not be read whole: "HTML nested more than ..."
 };
 
 // What Markdown and HTML share: a link to a file (the platform's own

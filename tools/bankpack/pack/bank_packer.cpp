@@ -138,9 +138,8 @@ PackedBank PackPlacedSources(const std::vector<PlacedSource>& sources, const Sou
   if (!result.Packed()) return result;
 
   result.code = encoded.code;
-  result.files[0] = DecodeTableFileText(encoded.code);
+  result.files = BankFileTexts(encoded.code, encoded.questions);
   for (int level = 0; level < LevelCount; ++level) {
-    result.files[level + 1] = QuestionFileText(encoded.questions[level], result.files[0]);
     result.questionCount[level + 1] = static_cast<int>(encoded.questions[level].size());
   }
   return result;

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
 #include "bank/bank_format.h"
 #include "console/descriptor.h"
+#include "console/file_errors.h"
 
 namespace {
 
@@ -116,11 +116,11 @@ class FolderLock {
       const int error = errno;
       failure_ = "cannot lock " + directory + ": " +
                  (error == ELOOP ? PathIn(directory, FolderLockName) + " is a symbolic link"
-                                 : std::string(std::strerror(error)));
+                                 : std::string(FileErrorText(error)));
     } else if (flock(file_.Get(), LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
       failure_ = error == EWOULDBLOCK ? "another bankpack is writing " + directory
-                                      : "cannot lock " + directory + ": " + std::strerror(error);
+                                      : "cannot lock " + directory + ": " + FileErrorText(error);
     }
   }
   const std::optional<std::string>& Failure() const { return failure_; }
@@ -138,7 +138,7 @@ struct Folder {
 
   std::string PathOf(const std::string& name) const { return PathIn(directory, name); }
   std::string CannotWrite(const std::string& name, int error) const {
-    return "cannot write " + PathOf(name) + ": " + std::strerror(error);
+    return "cannot write " + PathOf(name) + ": " + FileErrorText(error);
   }
   // Whether anything is under the name; a link counts, whatever it points at.
   bool Holds(const std::string& name) const {
@@ -152,7 +152,7 @@ struct Folder {
   std::optional<std::string> Sync() const {
     if (calls.fsync(fd) == 0) return std::nullopt;
     const int error = errno;
-    return "cannot write " + directory + ": " + std::strerror(error);
+    return "cannot write " + directory + ": " + FileErrorText(error);
   }
 };
 
@@ -201,7 +201,7 @@ std::string UndoChange(const Folder& folder, const ChangeJournal& journal, const
                                    : !SameFile(folder.fd, entry->kept, entry->name)) &&
                folder.Rename(entry->kept, entry->name) != 0 && errno != ENOENT) {
       const int error = errno;
-      notPutBack += "; the old " + folder.PathOf(entry->name) + " could not be put back (" + std::strerror(error) +
+      notPutBack += "; the old " + folder.PathOf(entry->name) + " could not be put back (" + FileErrorText(error) +
                     ") and is kept as " + folder.PathOf(entry->kept);
     }
   }
@@ -389,11 +389,11 @@ int OpenFolder(const std::string& directory, std::string& failure) {
   std::error_code error;
   fs::create_directories(directory, error);
   if (error) {
-    failure = "cannot make the directory " + directory + ": " + error.message();
+    failure = "cannot make the directory " + directory + ": " + FileErrorText(error.value());
     return -1;
   }
   const int folder = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) failure = "cannot open the directory " + directory + ": " + std::strerror(errno);
+  if (folder < 0) failure = "cannot open the directory " + directory + ": " + FileErrorText(errno);
   return folder;
 }
 

@@ -2,6 +2,7 @@
 
 
 #include "bank/question_bank.h"
+#include "bankpack/results/terminal_text.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr std::size_t SecondsDigits = 7;
 // The value as a message quotes it, on one line.
 std::string Quoted(std::string_view value) {
   std::string shown = "\"";
-  for (char c : value.substr(0, ShownLength)) shown.push_back(static_cast<unsigned char>(c) < ' ' ? '?' : c);
+  shown += ShownOnTerminal(value.substr(0, ShownLength));
   return shown + (value.size() > ShownLength ? "...\"" : "\"");
 }
 

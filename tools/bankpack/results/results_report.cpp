@@ -7,6 +7,7 @@
 #include "bank/line_digest.h"
 #include "bankpack/model/readable_text.h"
 #include "bankpack/results/item_flags.h"
+#include "bankpack/results/terminal_text.h"
 #include "console/text_length.h"
 
 namespace {
@@ -41,16 +42,6 @@ std::string DurationText(std::uint64_t tenths) {
   return std::to_string(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
 }
 
-// A name as a terminal shows it, whatever bytes the record holds: a control
-// character is a question mark, so no name can move the cursor or clear the screen.
-std::string Printable(const std::string& name) {
-  std::string shown = name;
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';
-  }
-  return shown;
-}
-
 const QuestionPlace* PlaceOf(const ResultsBank* bank, const QuestionKey& key) {
   if (bank == nullptr) return nullptr;
   return &bank->questions[key.level - 1][key.number - 1];
@@ -75,7 +66,7 @@ std::string StudentLine(const std::string& name, const StudentFigures& student) 
   return Right(std::to_string(student.runs.size()), 5) + " " + Right(std::to_string(student.answers), 7) + " " +
          Right(PercentText(student.right, student.answers), 7) + " " + Right(DurationText(student.tenths), 9) + " " +
          Right(std::to_string(student.highestLevel), 7) + "  " + (student.completed ? "yes" : "no ") + "        " +
-         Printable(name) + "\n";
+         ShownOnTerminal(name) + "\n";
 }
 
 // "  path 1122334  (an answer a digit)"

@@ -78,8 +78,8 @@ bool CutsText(const CutWatch& watch, const std::string& line) {
   return false;
 }
 
-std::optional<BankFault> ReadLevel(const DecodeTree& tree, std::uint64_t tableDigest, const CutWatch& watch,
-                                   int level, const fs::path& path, PackedBankTexts& bank) {
+std::optional<BankFault> ReadLevel(const DecodeTree& tree, SamePackCheck& samePack, const CutWatch& watch, int level,
+                                   const fs::path& path, PackedBankTexts& bank) {
   std::vector<QuestionTexts>& questions = bank.levels[level - 1];
   BankResult<DosTextFile> file = ReadDosTextFile(path.string(), MaxQuestionFileBytes);
   if (!file) return file.Fault();
@@ -87,7 +87,7 @@ std::optional<BankFault> ReadLevel(const DecodeTree& tree, std::uint64_t tableDi
     const int line = file->LineNumber();
     BankResult<QuestionGroup> group = ReadQuestionGroup(*file, questions.size());
     if (!group) return group.Fault();
-    if (IsEndGroup(*group)) return CheckPackedWith(tableDigest, *file, line, *group);
+    if (IsEndGroup(*group)) return samePack.Check(*file, line, *group);
     // As the drill's loader does: a file of endless tiny groups is refused, not unpacked for ever.
     if (questions.size() == MaxQuestionsPerLevel) {
       return MalformedFile(file->Path(), line,
@@ -206,9 +206,10 @@ std::optional<BankFault> ReadBankFiles(const std::string& directory, PackedBankT
   BankResult<DecodeTree> tree = ReadDecodeTable(*table);
   if (!tree) return tree.Fault();
   const CutWatch watch = WatchCuts(*tree);
+  SamePackCheck samePack(DigestBytes(table->Bytes()));
   for (int level = 1; level <= LevelCount; ++level) {
     const fs::path path = fs::path(directory) / BankFileNames[level];
-    if (auto fault = ReadLevel(*tree, DigestBytes(table->Bytes()), watch, level, path, bank)) return fault;
+    if (auto fault = ReadLevel(*tree, samePack, watch, level, path, bank)) return fault;
   }
   return std::nullopt;
 }

@@ -136,14 +136,22 @@ TEST(MarkupTextTest, EachFormatGoesToItsReaderAndIsTrimmed) {
   EXPECT_EQ(PlainTextOf("A < B and A<B", TextFormat::Plain).rawTag, std::nullopt);
 }
 
-// A pasted page nested deeper than the parser goes is cut there, not a
-// crash, and each kind of markup is still noted once.
-TEST(HtmlTextTest, DeepNestingIsCutWithoutCrashing) {
-  std::string html;
-  for (int i = 0; i < 100000; ++i) html += "<span>";
-  const PlainText read = HtmlAsPlainText(html + "deep");
-  EXPECT_EQ(read.dropped, std::vector<std::string>{"<span>"});
-  EXPECT_TRUE(read.refused.empty());
+// A pasted page nested deeper than the parser goes is a fault, not a text
+// cut short nor a crash; one nested as deep as is read is read whole.
+TEST(HtmlTextTest, NestingDeeperThanIsReadIsToldNotCut) {
+  const auto nested = [](int depth) {
+    std::string html = "first ";
+    for (int i = 0; i < depth; ++i) html += "<span>";
+    return html + "last";
+  };
+  const PlainText deepest = HtmlAsPlainText(nested(190));
+  EXPECT_EQ(deepest.text, "first last");
+  EXPECT_EQ(deepest.unread, std::nullopt);
+  for (int depth : {300, 100000}) {
+    const PlainText read = HtmlAsPlainText(nested(depth));
+    EXPECT_EQ(read.unread, "HTML nested more than 200 elements deep") << depth;
+    EXPECT_EQ(read.dropped, std::vector<std::string>{"<span>"}) << depth;
+  }
 }
 
 }  // namespace

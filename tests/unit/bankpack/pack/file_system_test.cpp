@@ -197,7 +197,7 @@ TEST_F(FileSystemCases, AFullFileSystemKeepsTheOldBankAndLeavesNoSources) {
   const PackRun pack = PackBankFiles(SourcePathsIn(BANK_SOURCE_DIR), folderPath);
   EXPECT_EQ(pack.status, RunStatus::CannotReadOrWrite);
   EXPECT_EQ(pack.ioErrors,
-            std::vector<std::string>{"cannot write " + folderPath + "/DODUVID.hfe: No space left on device"});
+            std::vector<std::string>{"cannot write " + folderPath + "/DODUVID.hfe: no space left on the device"});
   EXPECT_EQ(Snapshot(folder()), BankHeld(oldBank));
 
   const std::string sources = folderPath + "/sources";
@@ -205,7 +205,7 @@ TEST_F(FileSystemCases, AFullFileSystemKeepsTheOldBankAndLeavesNoSources) {
   EXPECT_EQ(unpack.status, RunStatus::CannotReadOrWrite);
   ASSERT_EQ(unpack.messages.size(), 1u);
   EXPECT_TRUE(unpack.messages[0].starts_with("bankpack: cannot write " + sources + "/")) << unpack.messages[0];
-  EXPECT_TRUE(unpack.messages[0].ends_with(".txt: No space left on device")) << unpack.messages[0];
+  EXPECT_TRUE(unpack.messages[0].ends_with(".txt: no space left on the device")) << unpack.messages[0];
   EXPECT_EQ(Snapshot(sources), (FolderSnapshot{{FolderLockName, ""}}));
 }
 

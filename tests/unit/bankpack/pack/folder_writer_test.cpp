@@ -15,6 +15,7 @@
 #include "bank/bank_format.h"
 #include "bankpack/pack/folder_writer.h"
 #include "console/descriptor.h"
+#include "console/file_errors.h"
 #include "folder_snapshot.h"
 #include "packer_test_support.h"
 
@@ -135,7 +136,7 @@ TEST(FolderWriter, AFaultAtAnyPointLeavesTheFolderAsItWas) {
         }
         ASSERT_TRUE(failure);
         EXPECT_TRUE(failure->starts_with("cannot write " + directory)) << *failure;
-        EXPECT_TRUE(failure->ends_with(std::string(": ") + std::strerror(fault.error))) << *failure;
+        EXPECT_TRUE(failure->ends_with(": " + FileErrorText(fault.error))) << *failure;
         before[FolderLockName] = "";
         EXPECT_EQ(Snapshot(folder.Path()), before);
       }

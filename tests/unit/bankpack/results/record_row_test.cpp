@@ -78,6 +78,7 @@ TEST(ResultsRowTest, EachColumnOutOfItsLayoutIsNamedWithWhatItHolds) {
       {end, RecordColumn::Completed, "", "the completed column holds \"\", not yes or no"},
       // A message stays on one line whatever the value holds.
       {answer, RecordColumn::Format, "two\r\nlines", "the format column holds \"two??lines\", not"},
+      {answer, RecordColumn::Format, "csi\x9b" "2J\xc2\x9b", "the format column holds \"csi?2J?\", not"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> fields = c.row;

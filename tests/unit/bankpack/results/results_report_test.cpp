@@ -105,9 +105,11 @@ TEST_F(ResultsReportTest, TheTextNamesWhatWasReadTheStudentsTheQuestionsAndTheFl
 TEST_F(ResultsReportTest, WithoutABankTheQuestionsStandAloneAndNothingReadIsSaidSo) {
   std::vector<std::string> rows = ClassRows();
   rows.push_back(AnswerRow({.student = "Eve\x1b[2J"}));
+  rows.push_back(AnswerRow({.student = "Mal\x9b" "2J"}));
   Read(rows);
   const std::string text = ResultsReportText(*tally, nullptr, {1, 0});
   EXPECT_NE(text.find("  no         Eve?[2J\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  no         Mal?2J\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Questions asked: 3\n"), std::string::npos) << text;
   EXPECT_EQ(text.find(paths[0]), std::string::npos) << text;
   EXPECT_NE(text.find("  level 1 question 1: too easy"), std::string::npos) << text;
