@@ -95,7 +95,7 @@ const FixtureCase GiftCases[] = {
      {"tri 4: One? | a | b | c | h", "eas 8: Two? | a | b | c | h", "med 12: Three? | a | b | c | h",
       "har 16: Four? | a | b | c | h",
       "fault 20: the question's level cannot be told: the file's name names none, and the category's last part "
-      "\"quiz 1\" names none"}},
+      "\"Tri-state buffers\" names none"}},
     {"level-clash-tri.gift",
      {},
      {"tri 4: One? | a | b | c | h", "tri 12: Three? | a | b | c | h",
