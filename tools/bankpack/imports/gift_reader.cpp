@@ -296,9 +296,10 @@ class GiftReader {
       }
     }
     if (rightCount != 1) {
-      question.faults.push_back({question.line, rightCount == 0 ? "the question has no right answer: mark one with = and no weight below 100%"
-                                                                : "the question has " + std::to_string(rightCount) +
-                                                                      " right answers; the drill takes one"});
+      question.faults.push_back(
+          {question.line, rightCount == 0 ? "the question has no right answer: mark one with = and no weight below 100%"
+                                          : "the question has " + std::to_string(rightCount) +
+                                                " right answers; the drill takes one"});
     }
     const Span generalFeedback = block.Trimmed({std::min(general + 4, answers.end), answers.end});
     const Span hint = !generalFeedback.Empty() ? generalFeedback : rightFeedback;
@@ -316,9 +317,10 @@ class GiftReader {
       end = block.Find("\n", {start, answers.end});
       const Span line = block.Trimmed({start, end});
       if (block.StartsWith(line, "-")) {
-        question.warnings.push_back({block.LineAt(line.begin), "the answer line \"" + std::string(block.Text(line)) +
-                                                                   "\" starts with -, which marks no answer: is it a "
-                                                                   "mistyped ~? It is read as part of the answer before it"});
+        question.warnings.push_back({block.LineAt(line.begin),
+                                     "the answer line \"" + std::string(block.Text(line)) +
+                                         "\" starts with -, which marks no answer: is it a mistyped ~? It is read as "
+                                         "part of the answer before it"});
       }
     }
   }

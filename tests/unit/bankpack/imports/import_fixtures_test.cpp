@@ -209,7 +209,8 @@ const FixtureCase MoodleXmlCases[] = {
      {},
      {"tri 4: Which resistor is 4.7 k\u03A9?Z0It has four bands. | yellow violet red | red red red | brown black red | "
       "Yellow is 4.",
-      "warning 4: markup dropped for the plain text the drill shows: <b>", "tri 12: Which gate is this? | AND | OR | XOR | h",
+      "warning 4: markup dropped for the plain text the drill shows: <b>",
+      "tri 12: Which gate is this? | AND | OR | XOR | h",
       "fault 14: the question holds an image (<image>), which the drill cannot show",
       "fault 15: the question holds an image (<image_base64>), which the drill cannot show",
       "tri 21: No image here? | yes | no | maybe | h"}},

@@ -51,7 +51,8 @@ TEST(LevelNames, ClashesMixesAndWrongCountsAreRefusedSayingWhich) {
   } cases[] = {
       {{"tri.txt", "01-tri.txt", "med.txt", "har.txt"}, "\"tri.txt\" and \"01-tri.txt\" both name level 1 (tri)"},
       {{"tri.txt", "eas.txt", "notes.txt", "har.txt"}, "\"tri.txt\" names its level but \"notes.txt\" does not"},
-      {{"tri.txt", "eas.txt", "tri-state.txt", "har.txt"}, "\"tri.txt\" names its level but \"tri-state.txt\" does not"},
+      {{"tri.txt", "eas.txt", "tri-state.txt", "har.txt"},
+       "\"tri.txt\" names its level but \"tri-state.txt\" does not"},
       {{"tri.txt", "eas.txt", "med.txt"}, "four source files are needed, one per level, or one folder; 3 given"},
       {{"no-such-folder"}, "\"no-such-folder\" is not a folder; give a folder or the four source files"},
   };
