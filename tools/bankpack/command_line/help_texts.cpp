@@ -43,8 +43,8 @@ constexpr const char* Commands =
 constexpr const char* Sources =
     "\n"
     "SOURCES: four files, or one folder that holds them. A file whose name has\n"
-    "tri, eas, med or har (or trivial, easy, medium, hard) as a word part is\n"
-    "that level, whatever the order: tri.txt, 02-eas.txt, physics-har.txt. Four\n"
+    "tri, eas, med or har (or trivial, easy, medium, hard) as its last word part\n"
+    "is that level, whatever the order: tri.txt, 02-eas.txt, physics-har.txt. Four\n"
     "files whose names say nothing are the levels from easiest to hardest in\n"
     "the order given. A mix of the two, or two files naming one level, is\n"
     "refused. A folder gives the files in it that name their levels.\n"

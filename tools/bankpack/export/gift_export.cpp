@@ -15,11 +15,15 @@ std::string GiftEscaped(std::string_view text) {
                         {'{', "\\{"}, {'}', "\\}"}, {':', "\\:"}});
 }
 
-// An answer or hint starting with [ would read as its format; one
-// starting with % as its credit.
-std::string AnswerText(const std::string& text, bool wrong) {
-  std::string written = text.starts_with('[') ? "[plain]" + GiftEscaped(text) : GiftEscaped(text);
-  return wrong && written.starts_with('%') ? "%0%" + written : written;
+// A text starting with [ would read as its format, so it is marked plain.
+std::string AsPlainText(const std::string& text) {
+  return text.starts_with('[') ? "[plain]" + GiftEscaped(text) : GiftEscaped(text);
+}
+
+// An answer starting with % would read as its credit, so it is given its own.
+std::string AnswerText(const std::string& text, std::string_view credit) {
+  const std::string written = AsPlainText(text);
+  return written.starts_with('%') ? std::string(credit) + written : written;
 }
 
 }  // namespace
@@ -33,10 +37,10 @@ std::string GiftText(const BankTexts& bank) {
       const QuestionTexts& texts = bank[level - 1][n];
       gift += "\n::" + GiftEscaped(ExportQuestionName(level, n)) + "::[plain]" +
               GiftEscaped(LaidOutTextAsUtf8(texts[QuestionText])) + "{\n";
-      gift += "=" + AnswerText(BankTextAsUtf8(texts[CorrectAnswer]), false) + "\n";
-      gift += "~" + AnswerText(BankTextAsUtf8(texts[FirstWrongAnswer]), true) + "\n";
-      gift += "~" + AnswerText(BankTextAsUtf8(texts[SecondWrongAnswer]), true) + "\n";
-      gift += "####" + AnswerText(LaidOutTextAsUtf8(texts[Hint]), false) + "\n}\n";
+      gift += "=" + AnswerText(BankTextAsUtf8(texts[CorrectAnswer]), "%100%") + "\n";
+      gift += "~" + AnswerText(BankTextAsUtf8(texts[FirstWrongAnswer]), "%0%") + "\n";
+      gift += "~" + AnswerText(BankTextAsUtf8(texts[SecondWrongAnswer]), "%0%") + "\n";
+      gift += "####" + AsPlainText(LaidOutTextAsUtf8(texts[Hint])) + "\n}\n";
     }
   }
   return gift;

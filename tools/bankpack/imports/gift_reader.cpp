@@ -1,5 +1,6 @@
 #include "bankpack/imports/gift_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,31 @@ std::optional<Credit> CreditOf(std::string_view text) {
   return Credit{full, at + 1};
 }
 
+// An answer's text and feedback. A weight decides whether it is right
+// (full credit) and is no part of its text; without one, =answer is right.
+GiftAnswer AnswerOf(const GiftBlock& block, Span span, bool right) {
+  const std::size_t hash = block.Find("#", span);
+  GiftAnswer answer{block.Trimmed({span.begin, hash}), block.Trimmed({std::min(hash + 1, span.end), span.end}), right};
+  if (const std::optional<Credit> credit = CreditOf(block.Text(answer.text))) {
+    answer.right = credit->full;
+    answer.text.begin += credit->textStart;
+  }
+  return answer;
+}
+
+// The answers between the braces, each starting at its = or ~, up to the
+// general feedback (####).
+std::vector<GiftAnswer> AnswersOf(const GiftBlock& block, Span answers) {
+  std::vector<GiftAnswer> list;
+  const std::size_t general = block.Find("####", answers);
+  for (std::size_t at = block.FindAny("~=", {answers.begin, general}); at < general;) {
+    const std::size_t end = block.FindAny("~=", {at + 1, general});
+    list.push_back(AnswerOf(block, {at + 1, end}, block.Text({at, at + 1}) == "="));
+    at = end;
+  }
+  return list;
+}
+
 class GiftReader {
  public:
   GiftReader(const SourceFile& source, int level, const SourceOptions& options, Diagnostics& diagnostics)
@@ -206,6 +232,11 @@ class GiftReader {
     if (open == rest.end) return Skip(line, "a description (no answers)");
     const std::size_t close = block.Find("}", {open + 1, rest.end});
     if (close == rest.end) return Fault(block.LineAt(open), "the { of the answers has no closing }");
+    // Read as one question, a second set would reach the student as raw markup.
+    const std::size_t second = block.Find("{", {close + 1, rest.end});
+    if (second != rest.end) {
+      return Fault(block.LineAt(second), "a second answer set: is a blank line missing between two questions?");
+    }
     ReadQuestion(block, line, {rest.begin, open}, block.Trimmed({open + 1, close}), {close + 1, rest.end});
   }
 
@@ -220,7 +251,12 @@ class GiftReader {
       }
       return Skip(line, "a short-answer question");
     }
-    if (!block.Holds("=", answers)) return Skip(line, "a multiple-answer question");
+    // Without an = answer, only one of full credit makes it single-answer.
+    const std::vector<GiftAnswer> list = AnswersOf(block, answers);
+    if (!block.Holds("=", answers) &&
+        std::none_of(list.begin(), list.end(), [](const GiftAnswer& answer) { return answer.right; })) {
+      return Skip(line, "a multiple-answer question");
+    }
 
     ImportedQuestion question;
     question.line = line;
@@ -232,11 +268,12 @@ class GiftReader {
       questionText = std::string(block.Text({text.span.begin, before.end})) + "_____" + std::string(block.Text(after));
     }
     question.question = question.Text(questionText, text.format, line, "the question");
-    ReadAnswers(block, answers, text.format, question);
+    ReadAnswers(block, answers, list, text.format, question);
     file_.Take(question);
   }
 
-  void ReadAnswers(const GiftBlock& block, Span answers, TextFormat format, ImportedQuestion& question) {
+  void ReadAnswers(const GiftBlock& block, Span answers, const std::vector<GiftAnswer>& list, TextFormat format,
+                   ImportedQuestion& question) {
     const std::size_t general = block.Find("####", answers);
     const std::size_t first = block.FindAny("~=", {answers.begin, general});
     const Span leading = block.Trimmed({answers.begin, first});
@@ -245,12 +282,10 @@ class GiftReader {
                                                                    "\" stands before the first answer; each answer "
                                                                    "starts with = or ~"});
     }
+    WarnOfDashes(block, {first, general}, question);
     Span rightFeedback;
     int rightCount = 0;
-    for (std::size_t at = first; at < general;) {
-      const std::size_t end = block.FindAny("~=", {at + 1, general});
-      const GiftAnswer answer = Answer(block, {at + 1, end}, block.Text({at, at + 1}) == "=");
-      at = end;
+    for (const GiftAnswer& answer : list) {
       const FormattedSpan text = WithFormat(block, answer.text, format);
       const int line = block.LineAt(answer.text.begin);
       if (!answer.right) {
@@ -261,9 +296,10 @@ class GiftReader {
       }
     }
     if (rightCount != 1) {
-      question.faults.push_back({question.line, rightCount == 0 ? "the question has no right answer: mark one with ="
-                                                                : "the question has " + std::to_string(rightCount) +
-                                                                      " right answers; the drill takes one"});
+      question.faults.push_back(
+          {question.line, rightCount == 0 ? "the question has no right answer: mark one with = and no weight below 100%"
+                                          : "the question has " + std::to_string(rightCount) +
+                                                " right answers; the drill takes one"});
     }
     const Span generalFeedback = block.Trimmed({std::min(general + 4, answers.end), answers.end});
     const Span hint = !generalFeedback.Empty() ? generalFeedback : rightFeedback;
@@ -273,17 +309,20 @@ class GiftReader {
     }
   }
 
-  // An answer's text and feedback; =answer is right, and so is one of full credit.
-  GiftAnswer Answer(const GiftBlock& block, Span span, bool right) {
-    const std::size_t hash = block.Find("#", span);
-    GiftAnswer answer{block.Trimmed({span.begin, hash}), block.Trimmed({std::min(hash + 1, span.end), span.end}), right};
-    if (!right) {
-      if (const std::optional<Credit> credit = CreditOf(block.Text(answer.text))) {
-        answer.right = credit->full;
-        answer.text.begin += credit->textStart;
+  // A line of the answers that starts with - is most likely a mistyped ~;
+  // as written it is part of the answer before it.
+  void WarnOfDashes(const GiftBlock& block, Span answers, ImportedQuestion& question) {
+    for (std::size_t end = block.Find("\n", answers); end < answers.end;) {
+      const std::size_t start = end + 1;
+      end = block.Find("\n", {start, answers.end});
+      const Span line = block.Trimmed({start, end});
+      if (block.StartsWith(line, "-")) {
+        question.warnings.push_back({block.LineAt(line.begin),
+                                     "the answer line \"" + std::string(block.Text(line)) +
+                                         "\" starts with -, which marks no answer: is it a mistyped ~? It is read as "
+                                         "part of the answer before it"});
       }
     }
-    return answer;
   }
 
   void Fault(int line, std::string message) { file_.Fault(line, std::move(message)); }

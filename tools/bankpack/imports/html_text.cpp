@@ -52,18 +52,16 @@ class PlainWriter {
   void Text(std::string_view text) {
     for (std::size_t at = 0; at < text.size(); ++at) {
       const char c = text[at];
-      if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+      // A run of no-break spaces, &nbsp; as editors write it to space
+      // words out, folds with the other blanks: the bank has no such space.
+      const bool noBreak = text.substr(at).starts_with("\u00A0");
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || noBreak) {
         blank_ = true;
+        if (noBreak) ++at;
         continue;
       }
       Flush();
-      // The no-break space keeps its width but not its kind.
-      if (text.substr(at).starts_with("\u00A0")) {
-        out_ += ' ';
-        ++at;
-      } else {
-        out_ += c;
-      }
+      out_ += c;
     }
   }
   void LineBreak() {

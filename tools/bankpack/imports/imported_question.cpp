@@ -117,7 +117,7 @@ ImportedText ImportedQuestion::Text(std::string_view text, TextFormat format, in
 
 // The question's level, or 0 after the fault that says why it cannot be told.
 int ImportedFile::LevelOf(const ImportedQuestion& question) {
-  const int told = question.level.empty() ? 0 : LevelNamedByWords(question.level);
+  const int told = question.level.empty() ? 0 : LevelNamedByCategory(question.level);
   if (told > 0 && level_ > 0 && told != level_) {
     Fault(question.line, std::string(words_.level) + " " + Quoted(question.level) + " names " + LevelLabel(told) +
                              ", but the file's name names " + LevelLabel(level_));
@@ -125,11 +125,12 @@ int ImportedFile::LevelOf(const ImportedQuestion& question) {
   }
   if (told > 0) return told;
   if (level_ > 0) return level_;
-  std::string why = question.level.empty() ? std::string(words_.noLevel)
-                                           : std::string(words_.level) + " " + Quoted(question.level) +
-                                                 (told < 0 ? " names two levels" : " names none");
+  std::string why = question.level.empty()
+                        ? std::string(words_.noLevel)
+                        : std::string(words_.level) + " " + Quoted(question.level) + " names none";
   Fault(question.line, "the question's level cannot be told: the file's name names none, and " + why +
-                           " (tri, eas, med, har, or trivial, easy, medium, hard)");
+                           " (a level is named by tri, eas, med, har, trivial, easy, medium or hard alone, in any "
+                           "case, or by its number)");
   return 0;
 }
 

@@ -16,10 +16,18 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
 }
 
+// As the platform renders its own format: a line break before each line end.
+std::string LineEndsAsBreaks(std::string_view text) {
+  std::string html;
+  for (const char c : text) html += c == '\n' ? "<br>\n" : std::string(1, c);
+  return html;
+}
+
 }  // namespace
 
 PlainText PlainTextOf(std::string_view text, TextFormat format) {
   if (format == TextFormat::Html) return HtmlAsPlainText(text);
+  if (format == TextFormat::Auto) return HtmlAsPlainText(LineEndsAsBreaks(Trimmed(text)));
   if (format == TextFormat::Markdown) return MarkdownAsPlainText(Trimmed(text));
   PlainText plain{std::string(Trimmed(text)), {}, {}, std::nullopt, std::nullopt};
   if (const std::optional<FoundTag> found = FindHtmlTag(plain.text)) plain.rawTag = found->tag;

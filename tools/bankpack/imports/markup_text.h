@@ -8,11 +8,11 @@
 #include "bankpack/imports/plain_text.h"
 
 enum class TextFormat {
-  Plain,     // as it stands: the platform's own format, plain text
+  Plain,     // as it stands: plain text, and GIFT's own format
   Html,
   Markdown,
+  Auto,      // the platform's own format in Moodle XML: HTML whose line ends are line breaks
 };
-
 
 // Blanks and line breaks at either end are trimmed, as the platform trims them.
 PlainText PlainTextOf(std::string_view text, TextFormat format);

@@ -30,7 +30,7 @@ constexpr std::array<TypeName, 17> TypeNames = {{
     {"randomsamatch", "a random matching question"},
     {"essay", "an essay question"},
     {"numerical", "a numerical question"},
-    {"multianswer", "a cloze question (embedded answers)"},
+    {"multianswer", "an \"Embedded answers (Cloze)\" question"},
     {"description", "a description"},
     {"calculated", "a calculated question"},
     {"calculatedsimple", "a calculated question"},
@@ -90,10 +90,38 @@ XmlText TextOf(const xmlNode* element, int otherwise) {
   const xmlNode* text = Child(element, "text");
   const std::string format = Attribute(element, "format");
   return {Content(text),
-          format == "html"       ? TextFormat::Html
-          : format == "markdown" ? TextFormat::Markdown
-                                 : TextFormat::Plain,
+          format == "html"                 ? TextFormat::Html
+          : format == "markdown"           ? TextFormat::Markdown
+          : format == "moodle_auto_format" ? TextFormat::Auto
+                                           : TextFormat::Plain,
           LineOf(text ? text : element)};
+}
+
+// The image fields of older exports, beside the question's text, are
+// images in it as the platform shows them.
+void NoteOldImageFields(const xmlNode* node, ImportedQuestion& question) {
+  for (const char* field : {"image", "image_base64"}) {
+    const xmlNode* image = Child(node, field);
+    if (image != nullptr && Content(image).find_first_not_of(" \t\r\n") != std::string::npos) {
+      question.faults.push_back(
+          {LineOf(image), "the question holds an image (<" + std::string(field) + ">), which the drill cannot show"});
+    }
+  }
+}
+
+// The parser's message on one line: some run over two ("...encoding !\nBytes: ...").
+std::string OneLine(const char* message) {
+  std::string line;
+  for (const char* at = message; at != nullptr && *at != '\0'; ++at) {
+    const bool blank = *at == ' ' || *at == '\n' || *at == '\r' || *at == '\t';
+    if (!blank) {
+      line += *at;
+    } else if (!line.empty() && line.back() != ' ') {
+      line += ' ';
+    }
+  }
+  if (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
 }
 
 // Full credit is right; any less, partial credit too, is wrong.
@@ -114,9 +142,7 @@ class FirstParseError {
   static void Keep(void* self, xmlErrorPtr error) {
     auto& first = static_cast<FirstParseError*>(self)->first_;
     if (first || error == nullptr || error->level < XML_ERR_ERROR) return;
-    std::string message = error->message ? error->message : "";
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-    first = LineNote{error->line > 0 ? error->line : 1, "not well-formed XML: " + message};
+    first = LineNote{error->line > 0 ? error->line : 1, "not well-formed XML: " + OneLine(error->message)};
   }
 
   std::optional<LineNote> first_;
@@ -189,6 +215,7 @@ class MoodleXmlReader {
     question.level = category_;
     const XmlText text = TextOf(Child(node, "questiontext"), line);
     question.question = question.Text(text.text, text.format, text.line, "the question");
+    NoteOldImageFields(node, question);
     XmlText rightFeedback;
     int rightCount = 0;
     for (const xmlNode* answer = node->children; answer; answer = answer->next) {

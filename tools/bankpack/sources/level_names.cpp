@@ -15,11 +15,7 @@ constexpr std::array<const char*, LevelCount> LongNames = {"trivial", "easy", "m
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-std::string TwoLevels(const std::string& path) {
-  return Quoted(path) + " names two levels; a source's name may name one";
-}
-
-// The level of one word part, 0 for none.
+// The level of one word, 0 for none.
 int LevelOfWord(std::string_view part) {
   std::string word(part);
   std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -35,7 +31,6 @@ LevelSources ByName(const std::vector<std::string>& paths) {
   std::array<std::string, LevelCount> named;
   for (const std::string& path : paths) {
     const int level = LevelNamedBy(path);
-    if (level < 0) return {{}, TwoLevels(path)};
     std::string& place = named[level - 1];
     if (!place.empty()) return {{}, Quoted(place) + " and " + Quoted(path) + " both name " + LevelLabel(level)};
     place = path;
@@ -66,7 +61,6 @@ LevelSources WithFilesOfSeveralLevels(const std::vector<std::string>& paths) {
   std::vector<std::string> named, unnamed;
   for (const std::string& path : paths) {
     const int level = LevelNamedBy(path);
-    if (level < 0) return {{}, TwoLevels(path)};
     if (level == 0 && !MayHoldSeveralLevels(path)) {
       return {{}, Quoted(path) + " names no level; a .txt source holds one level, which its name names (tri, eas, "
                                  "med or har)"};
@@ -107,20 +101,17 @@ std::string LevelLabel(int level) {
   return "level " + std::to_string(level) + " (" + LevelShortNames[level - 1] + ")";
 }
 
-int LevelNamedBy(const std::string& path) { return LevelNamedByWords(fs::path(path).filename().string()); }
+int LevelNamedBy(const std::string& path) {
+  const std::string name = fs::path(path).stem().string();
+  const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  const auto end = std::find_if(name.rbegin(), name.rend(), isLetter);
+  const auto begin = std::find_if_not(end, name.rend(), isLetter);
+  return LevelOfWord(std::string(begin.base(), end.base()));
+}
 
-int LevelNamedByWords(std::string_view name) {
-  int named = 0;
-  for (std::size_t start = 0; start < name.size();) {
-    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-    const std::size_t begin = std::find_if(name.begin() + start, name.end(), isLetter) - name.begin();
-    const std::size_t end = std::find_if_not(name.begin() + begin, name.end(), isLetter) - name.begin();
-    const int level = LevelOfWord(name.substr(begin, end - begin));
-    if (level != 0 && named != 0 && level != named) return -1;
-    if (level != 0) named = level;
-    start = end;
-  }
-  return named;
+int LevelNamedByCategory(std::string_view part) {
+  if (part.size() == 1 && part[0] >= '1' && part[0] < '1' + LevelCount) return part[0] - '0';
+  return LevelOfWord(part);
 }
 
 LevelSources ResolveLevelSources(const std::vector<std::string>& arguments) {
@@ -137,7 +128,6 @@ LevelSources ResolveLevelSources(const std::vector<std::string>& arguments) {
   std::vector<std::string> named, unnamed;
   for (const std::string& path : arguments) {
     const int level = LevelNamedBy(path);
-    if (level < 0) return {{}, TwoLevels(path)};
     (level == 0 ? unnamed : named).push_back(path);
   }
   if (named.empty()) {

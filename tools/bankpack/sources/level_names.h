@@ -18,11 +18,14 @@ const char* LevelShortName(int level);
 // "level 1 (tri)", as messages name a level.
 std::string LevelLabel(int level);
 
-// The level (1 to 4) a text names, 0 when it names none, -1 when it names
-// two. A text names a level when one of its word parts (runs of letters)
-// is tri, eas, med or har, or trivial, easy, medium or hard.
-int LevelNamedByWords(std::string_view text);
-// The level a file's name names, by LevelNamedByWords of the name alone.
+// The level (1 to 4) a category's last part or a level cell names, 0 for
+// none: the whole of it is tri, eas, med or har, or trivial, easy, medium
+// or hard, in any case, or the level's number. "Tri-state buffers" names
+// none, as a topic of the subject may hold a level's word.
+int LevelNamedByCategory(std::string_view part);
+// The level a file's name names, 0 for none: the last word part (run of
+// letters) of the name without its ending is a level's short or long name,
+// so physics-har.txt is level 4 and tri-state-logic.gift names none.
 int LevelNamedBy(const std::string& path);
 
 struct SourcePlace {

@@ -42,7 +42,7 @@ TEST_F(BankpackCommand, HelpNamesTheCommandsTheOlderFormTheLevelNamesAndExitCode
                            "bankpack unpack BANK --out FOLDER", "bankpack export gift|xml|csv SOURCES | BANK --out FILE",
                            "bankpack results [--csv] RECORD... [FOLDER]", "bankpack help [COMMAND]",
                            "\n  report    check the sources and report", "bankpack --out DIR is\npack, --check is check",
-                           "tri, eas, med or har (or trivial, easy, medium, hard) as a word part"}) {
+                           "tri, eas, med or har (or trivial, easy, medium, hard) as its last word part"}) {
     EXPECT_NE(result.out.find(line), std::string::npos) << line;
   }
   EXPECT_NE(result.out.find("0  the bank was packed"), std::string::npos);

@@ -54,7 +54,7 @@ BankTexts AwkwardBank() {
               "// notZ0Z1a comment; ####, \\n and ::title::"}};
   bank[1] = {{"[html]<b>", "a,b", "\"quoted\"", "c;d", "#hint"}};
   bank[2] = {{"Two  blanks  inside", "~tilde", "-> arrow", "100%", "\xEA and \xE6 and \xFD"}};
-  bank[3] = {{"Q", "right", "wrong a", "wrong b", "H"}};
+  bank[3] = {{"Q", "%100% right", "wrong a", "wrong b", "%H"}};
   return bank;
 }
 

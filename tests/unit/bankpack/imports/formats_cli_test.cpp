@@ -60,6 +60,37 @@ TEST(FormatsCommand, AFileOfSeveralLevelsGivesEachOneAQuestionOrSaysWhichIt) {
   EXPECT_NE(wrongOption.err.find("--two-wrong takes \"first\""), std::string::npos) << wrongOption.err;
 }
 
+// What would reach a student as raw markup, or at a level the teacher never
+// named, stops the pack; the same file without it packs.
+TEST(FormatsCommand, AMissingBlankLineASecondGapAndAnUnnamedLevelAreFaults) {
+  TempDirectory scratch;
+  std::string levels;
+  for (const char* level : {"tri", "eas", "med", "har"}) {
+    levels += std::string("$CATEGORY: ") + level + "\n\n" + GiftQuestion(level);
+  }
+  const struct {
+    const char* name;
+    std::string more;
+    std::string fault;  // "" for none
+  } cases[] = {
+      {"whole", "", ""},
+      {"no-blank-line", "::a:: A? {=a ~b ~c ####h}\n::b:: B? {=a ~b ~c ####h}\n",
+       ":18: a second answer set: is a blank line missing between two questions?"},
+      {"two-gaps", "The {=AND ~OR ~XOR ####h} gate and the {=OR ~AND ~NOR} gate.\n",
+       ":17: a second answer set: is a blank line missing between two questions?"},
+      {"topic", "$CATEGORY: $course$/logic/Tri-state buffers\n\n" + GiftQuestion("t"),
+       ":19: the question's level cannot be told: the file's name names none, and the category's last part "
+       "\"Tri-state buffers\" names none"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string gift = scratch.Write(std::string(c.name) + ".gift", levels + c.more);
+    const CommandResult result = RunBankpack("check '" + gift + "'", scratch);
+    EXPECT_EQ(result.exitCode, c.fault.empty() ? ExitDone : ExitFaults) << result.err;
+    if (!c.fault.empty()) EXPECT_NE(result.err.find(gift + c.fault), std::string::npos) << result.err;
+  }
+}
+
 TEST(FormatsCommand, TheEncodingOptionNamesWhatIconvCannotRead) {
   TempDirectory scratch;
   const std::string csv = scratch.Write("bank.csv", "level,question,answer,wrong,wrong,hint\ntri,caf\xE9 \x81?,a,b,c,h\n");

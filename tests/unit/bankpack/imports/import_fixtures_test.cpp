@@ -95,7 +95,7 @@ const FixtureCase GiftCases[] = {
      {"tri 4: One? | a | b | c | h", "eas 8: Two? | a | b | c | h", "med 12: Three? | a | b | c | h",
       "har 16: Four? | a | b | c | h",
       "fault 20: the question's level cannot be told: the file's name names none, and the category's last part "
-      "\"quiz 1\" names none"}},
+      "\"Tri-state buffers\" names none"}},
     {"level-clash-tri.gift",
      {},
      {"tri 4: One? | a | b | c | h", "tri 12: Three? | a | b | c | h",
@@ -144,6 +144,18 @@ const FixtureCase GiftCases[] = {
      {"har 2: Which is a flip-flop? | JK | a | b | It stores a bit.",
       "warning 2: the question has 9 wrong answers; --two-wrong first keeps the first two and drops \"c\", \"d\", "
       "\"e\", \"f\" and 3 more"}},
+    {"answer-sets-eas.gift",
+     {},
+     {"fault 3: a second answer set: is a blank line missing between two questions?",
+      "fault 5: a second answer set: is a blank line missing between two questions?",
+      "eas 7: Three? | a | b | c | h"}},
+    {"weights-med.gift",
+     {},
+     {"med 2: Weighted? | C | A | B | h", "med 4: Full credit? | C | A | B | h", "med 6: Half? |  | C | A | h",
+      "fault 6: the question has no right answer: mark one with = and no weight below 100%",
+      "fault 6: the question has 3 wrong answers", "med 8: A mistyped tilde? | C | AZ0-B |  | h",
+      "warning 11: the answer line \"-B\" starts with -, which marks no answer: is it a mistyped ~?",
+      "fault 10: the first wrong answer runs over several lines", "fault 8: the question has 1 wrong answer"}},
     {"hints-tri.gift",
      {},
      {"tri 3: One? | a | b | c | the general feedback", "tri 5: Two? | a | b | c | the right answer's feedback",
@@ -162,7 +174,7 @@ const FixtureCase MoodleXmlCases[] = {
     {"skipped-med.xml",
      {},
      {"skipped 4: a true/false question", "skipped 5: a short-answer question", "skipped 6: a matching question",
-      "skipped 7: a cloze question (embedded answers)", "skipped 8: an essay question",
+      "skipped 7: an \"Embedded answers (Cloze)\" question", "skipped 8: an essay question",
       "skipped 9: a drag-and-drop question", "skipped 10: a multiple-answer question",
       "med 17: The one taken? | yes | no | maybe | h"}},
     {"four-choices-har.xml",
@@ -196,11 +208,24 @@ const FixtureCase MoodleXmlCases[] = {
      {"med 4: None right? |  | a | b | h", "fault 4: the question has no right answer (an <answer> of fraction 100)",
       "fault 4: the question has 3 wrong answers",
       "med 11: Two right? | a | c | d | h", "fault 11: the question has 2 right answers; the drill takes one"}},
+    {"auto-format-tri.xml",
+     {},
+     {"tri 4: Which resistor is 4.7 k\u03A9?Z0It has four bands. | yellow violet red | red red red | brown black red | "
+      "Yellow is 4.",
+      "warning 4: markup dropped for the plain text the drill shows: <b>",
+      "tri 12: Which gate is this? | AND | OR | XOR | h",
+      "fault 14: the question holds an image (<image>), which the drill cannot show",
+      "fault 15: the question holds an image (<image_base64>), which the drill cannot show",
+      "tri 21: No image here? | yes | no | maybe | h"}},
     // Entities that grow as they are expanded are never expanded.
     {"doctype-tri.xml", {}, {"fault 2: the file declares a DOCTYPE, which a Moodle XML export never has"}},
     {"broken-tri.xml",
      {},
      {"fault 5: not well-formed XML: Opening and ending tag mismatch: text line 5 and questiontext"}},
+    // The parser's message of two lines is one.
+    {"latin-declared-utf8-tri.xml",
+     {},
+     {"fault 4: not well-formed XML: Input is not proper UTF-8, indicate encoding ! Bytes: 0xE9 0x3C 0x2F 0x74"}},
 };
 
 const SourceOptions Windows1252{false, "WINDOWS-1252"};

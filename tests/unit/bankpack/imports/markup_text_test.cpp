@@ -43,9 +43,9 @@ TEST(HtmlTextTest, ReadsAsABrowserShowsIt) {
       {"<br><p></p>a<br>", "a", {}},
       {"<div>a</div>b<h1>c</h1>", "a\nb\nc", {"<div>", "<h1>"}},
       {"<ul><li>one</li><li>two</li></ul>", "one\ntwo", {"<ul>", "<li>"}},
-      // Entities, and the no-break space as a blank that keeps its width.
+      // Entities, and the no-break space as one more blank.
       {"A &amp; B &lt; C &gt; D &quot;E&quot; &#8800; &#x2260; &Omega;", "A & B < C > D \"E\" \u2260 \u2260 \u03A9", {}},
-      {"1&nbsp;&nbsp;k&#937;&nbsp;", "1  k\u03A9", {}},
+      {"&nbsp;1&nbsp;&nbsp;k&#937; &nbsp;\u00A0x&nbsp;", "1 k\u03A9 x", {}},
       // Blanks: runs of them, line ends among them, are one blank.
       {"  runs \t of\n\nblanks  ", "runs of blanks", {}},
       {"<p>  padded  </p>", "padded", {}},
@@ -114,8 +114,9 @@ TEST(MarkdownTextTest, RefusesImagesAndLinksToFiles) {
   for (const MarkupCase& c : cases) ExpectRead(c, MarkdownAsPlainText(c.input));
 }
 
-// One text in each format: only HTML and Markdown lose their markup, and
-// only a plain text keeps its line ends; a tag left in the text is found.
+// One text in each format: only HTML, Markdown and the platform's own
+// format lose their markup, and only a plain text and the platform's own
+// format keep their line ends; a tag left in a text is found.
 TEST(MarkupTextTest, EachFormatGoesToItsReaderAndIsTrimmed) {
   const std::string input = " \n x<sup>2</sup>\n**y**  \n\n";
   const struct {
@@ -126,6 +127,7 @@ TEST(MarkupTextTest, EachFormatGoesToItsReaderAndIsTrimmed) {
       {TextFormat::Plain, "x<sup>2</sup>\n**y**", "<sup>"},
       {TextFormat::Html, "x^2 **y**", std::nullopt},
       {TextFormat::Markdown, "x<sup>2</sup> y", "<sup>"},
+      {TextFormat::Auto, "x^2\n**y**", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -7,18 +7,31 @@
 
 namespace {
 
-TEST(LevelNames, AWordPartOfTheFileNameNamesTheLevel) {
+TEST(LevelNames, TheLastWordPartOfTheFileNameNamesTheLevel) {
   const struct {
     const char* path;
     int level;
   } cases[] = {
       {"tri.txt", 1},           {"02-eas.txt", 2},      {"physics-har.txt", 4}, {"MED.TXT", 3},
-      {"bank_trivial.txt", 1},  {"hard.txt", 4},        {"/home/tri/easy.txt", 2},
-      // Only whole word parts count, and only the file's own name.
+      {"bank_trivial.txt", 1},  {"hard.txt", 4},        {"/home/tri/easy.txt", 2}, {"tri-eas.txt", 2},
+      // Only a whole word part counts, only the last one, and only the file's own name.
       {"triangle.txt", 0},      {"measure.txt", 0},     {"/srv/har/level.txt", 0}, {"a.txt", 0},
-      {"tri-eas.txt", -1},
+      {"tri-state-logic.gift", 0}, {"hard-disks.xml", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(LevelNamedBy(c.path), c.level) << c.path;
+}
+
+// A topic of the subject may hold a level's word; only the word alone names it.
+TEST(LevelNames, ACategoryNamesALevelByItsWholeNameOrNumber) {
+  const struct {
+    const char* part;
+    int level;
+  } cases[] = {
+      {"tri", 1}, {"Easy", 2}, {"MEDIUM", 3}, {"har", 4}, {"3", 3}, {"1", 1},
+      {"Tri-state buffers", 0}, {"Medium access control", 0}, {"Hard disks", 0}, {"Level 3 - medium", 0},
+      {"quiz 1", 0}, {"5", 0}, {"0", 0}, {"", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LevelNamedByCategory(c.part), c.level) << c.part;
 }
 
 TEST(LevelNames, NamedFilesGoToTheirLevelsUnnamedOnesKeepTheirOrder) {
@@ -38,7 +51,8 @@ TEST(LevelNames, ClashesMixesAndWrongCountsAreRefusedSayingWhich) {
   } cases[] = {
       {{"tri.txt", "01-tri.txt", "med.txt", "har.txt"}, "\"tri.txt\" and \"01-tri.txt\" both name level 1 (tri)"},
       {{"tri.txt", "eas.txt", "notes.txt", "har.txt"}, "\"tri.txt\" names its level but \"notes.txt\" does not"},
-      {{"tri-eas.txt", "x.txt", "y.txt", "z.txt"}, "\"tri-eas.txt\" names two levels"},
+      {{"tri.txt", "eas.txt", "tri-state.txt", "har.txt"},
+       "\"tri.txt\" names its level but \"tri-state.txt\" does not"},
       {{"tri.txt", "eas.txt", "med.txt"}, "four source files are needed, one per level, or one folder; 3 given"},
       {{"no-such-folder"}, "\"no-such-folder\" is not a folder; give a folder or the four source files"},
   };
