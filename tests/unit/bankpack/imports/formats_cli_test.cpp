@@ -25,11 +25,16 @@ TEST(FormatsCommand, PacksTextAndGiftSourcesTogetherAndNamesWhatItSkips) {
                          GiftQuestion("har.txt", " ~wrong c"));
   const std::string sources = " '" + gift + "' '" + tri + "'";
 
+  // Without the level's one question, the level is empty.
   const CommandResult refused = RunBankpack("--check" + sources, scratch);
   EXPECT_EQ(refused.exitCode, ExitFaults);
-  EXPECT_NE(refused.err.find(gift + ":13: the question has 3 wrong answers"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find(gift + ":13: skipped: the question has 3 wrong answers"), std::string::npos) << refused.err;
   EXPECT_NE(refused.err.find(gift + ":9: skipped: a true/false question\n"), std::string::npos) << refused.err;
-  EXPECT_NE(refused.err.find("bankpack: 1 question skipped"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find(gift + ":1: no question here is of level 4 (har)"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("\n" + gift + ": 2 questions taken, 2 skipped (1 of a type the drill does not ask and 1 "
+                             "with more than two wrong answers, which --two-wrong first would take), 0 hints made\n"),
+            std::string::npos)
+      << refused.err;
 
   const CommandResult packed = RunBankpack("--two-wrong first --out " + (scratch / "bank").string() + sources, scratch);
   ASSERT_EQ(packed.exitCode, ExitDone) << packed.err;
@@ -53,7 +58,8 @@ TEST(FormatsCommand, AFileOfSeveralLevelsGivesEachOneAQuestionOrSaysWhichIt) {
   // A file in another encoding is one fault, not one for each level too.
   const std::string latin = scratch.Write("latin.gift", "$CATEGORY: tri\n\n::x:: caf\xE9? {=a ~b ~c ####h}\n");
   const CommandResult stopped = RunBankpack("--check '" + latin + "'", scratch);
-  EXPECT_EQ(stopped.err, latin + ":3: column 10: not valid UTF-8; save the file as UTF-8\nbankpack: 1 fault; nothing written\n");
+  EXPECT_EQ(stopped.err, latin + ":3: column 10: not valid UTF-8; save the file as UTF-8\n" + latin +
+                            ": 0 questions taken, 0 skipped, 0 hints made\nbankpack: 1 fault; nothing written\n");
 
   const CommandResult wrongOption = RunBankpack("--check --two-wrong all '" + few + "'", scratch);
   EXPECT_EQ(wrongOption.exitCode, ExitUsageOrIoError);
@@ -66,7 +72,8 @@ TEST(FormatsCommand, TheEncodingOptionNamesWhatIconvCannotRead) {
   const CommandResult undefined = RunBankpack("--check --encoding WINDOWS-1252 '" + csv + "'", scratch);
   EXPECT_EQ(undefined.exitCode, ExitFaults);
   EXPECT_EQ(undefined.err, csv + ":2: column 10: byte 0x81 is no character of WINDOWS-1252; is the file in another "
-                                 "encoding?\nbankpack: 1 fault; nothing written\n");
+                                 "encoding?\n" + csv + ": 0 questions taken, 0 skipped, 0 hints made\n"
+                                 "bankpack: 1 fault; nothing written\n");
 
   const struct {
     std::string options;
