@@ -41,6 +41,25 @@ std::optional<Misfit> WrongAnswersMisfit(std::size_t count, int line, const Sour
                            " and the drill takes two: keep two, or give --two-wrong first to take the first two"}};
 }
 
+// What of the question's credit keeps the bank from taking it.
+std::vector<Misfit> AnswerMisfits(const ImportedQuestion& question, const ImportWords& words) {
+  std::vector<Misfit> misfits;
+  const auto misfit = [&](SkipReason reason, std::string message) {
+    misfits.push_back({reason, {question.line, std::move(message)}});
+  };
+  if (question.partialCredit) {
+    misfit(SkipReason::PartialCredit, "an answer has partial credit, and the drill's answers are right or wrong");
+  }
+  if (question.rightCount > 1) {
+    misfit(SkipReason::SeveralRight,
+           "the question has " + std::to_string(question.rightCount) + " right answers; the drill takes one");
+  }
+  if (question.rightCount == 0) {
+    misfit(SkipReason::NoRight, std::string("the question has no right answer: ") + words.right);
+  }
+  return misfits;
+}
+
 // The warning that names the wrong answers --two-wrong first drops.
 std::string DroppedWrongAnswers(const std::vector<ImportedText>& wrong, std::size_t count) {
   std::vector<std::string> dropped;
@@ -143,15 +162,7 @@ void ImportedQuestion::AddWrong(std::string_view text, TextFormat format, int te
 
 void ImportedFile::Take(const ImportedQuestion& imported) {
   for (const LineNote& fault : imported.faults) Fault(fault.line, fault.message);
-  std::vector<Misfit> misfits;
-  const auto misfit = [&](SkipReason reason, std::string message) {
-    misfits.push_back({reason, {imported.line, std::move(message)}});
-  };
-  if (imported.partialCredit) misfit(SkipReason::PartialCredit, "an answer has partial credit, and the drill's answers are right or wrong");
-  if (imported.rightCount > 1) {
-    misfit(SkipReason::SeveralRight, "the question has " + std::to_string(imported.rightCount) + " right answers; the drill takes one");
-  }
-  if (imported.rightCount == 0) misfit(SkipReason::NoRight, std::string("the question has no right answer: ") + words_.right);
+  std::vector<Misfit> misfits = AnswerMisfits(imported, words_);
   const std::optional<Misfit> wrongAnswers = WrongAnswersMisfit(imported.wrongCount, imported.line, options_);
   if (wrongAnswers && wrongAnswers->reason == SkipReason::FewChoices) misfits.push_back(*wrongAnswers);
 
@@ -162,7 +173,8 @@ void ImportedFile::Take(const ImportedQuestion& imported) {
   builder.Field(imported.answer, CorrectAnswer, question.fields[CorrectAnswer]);
   // Those --two-wrong first drops are not looked at; the others beyond two
   // are, for the teacher who keeps two of them.
-  const std::size_t looked = options_.firstTwoWrong ? std::min<std::size_t>(2, imported.wrong.size()) : imported.wrong.size();
+  const std::size_t looked = options_.firstTwoWrong ? std::min<std::size_t>(2, imported.wrong.size())
+                                                    : imported.wrong.size();
   for (std::size_t k = 0; k < looked; ++k) {
     SourceText beyondTwo;
     builder.Field(imported.wrong[k], k == 0 ? FirstWrongAnswer : SecondWrongAnswer,
@@ -175,6 +187,7 @@ void ImportedFile::Take(const ImportedQuestion& imported) {
     builder.Field(imported.hint, Hint, question.fields[Hint]);
   }
   for (const LineNote& note : builder.UnshowableTexts()) misfits.push_back({SkipReason::CannotBeShown, note});
+  // Last, so that a question counted under it is one --two-wrong first would take.
   if (wrongAnswers && wrongAnswers->reason == SkipReason::MoreWrong) misfits.push_back(*wrongAnswers);
 
   if (misfits.empty()) return Add(imported, std::move(question));
@@ -203,13 +216,12 @@ FileQuestions ImportedFile::Questions() {
     std::vector<std::string> named;
     for (std::size_t k = 0; k < lines.size() && k < NamedLines; ++k) named.push_back(std::to_string(lines[k]));
     if (lines.size() > NamedLines) named.push_back(std::to_string(lines.size() - NamedLines) + " more");
+    const std::string shown = Quoted(std::string(MadeHint));
     // One question is the warning's own line.
-    const bool one = lines.size() == 1;
-    Warning(lines.front(), one ? "the question has no hint, so it shows " + Quoted(std::string(MadeHint)) + "; give it " +
-                                     words_.hint
-                               : Count(lines.size(), "question") + " have no hint, so each shows " +
-                                     Quoted(std::string(MadeHint)) + " (lines " + WordList(named) + "); give each " +
-                                     words_.hint);
+    Warning(lines.front(), lines.size() == 1
+                               ? "the question has no hint, so it shows " + shown + "; give it " + words_.hint
+                               : Count(lines.size(), "question") + " have no hint, so each shows " + shown +
+                                     " (lines " + WordList(named) + "); give each " + words_.hint);
   }
   return std::move(read_);
 }
