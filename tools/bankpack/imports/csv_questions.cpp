@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-const ImportWords CsvWords = {"the level cell", "its level cell is empty", "a hint in its hint cell"};
+const ImportWords CsvWords = {"the level cell", "its level cell is empty", "a hint in its hint cell",
+                              "write it in its answer cell"};
 
 // A cell of a row: its text, and the line it starts on (0 for a cell the row lacks).
 struct Cell {
@@ -172,7 +173,11 @@ class QuestionSheet {
     question.line = record.line;
     question.level = Trimmed(CellOf(record, columns_.level).text);
     question.question = Text(question, CellOf(record, columns_.question), "the question", record.line);
-    question.answer = Text(question, CellOf(record, columns_.answer), "the correct answer", record.line);
+    const Cell answer = CellOf(record, columns_.answer);
+    if (!Trimmed(answer.text).empty()) {
+      question.answer = Text(question, answer, "the correct answer", record.line);
+      question.rightCount = 1;
+    }
     for (const int column : columns_.wrong) {
       const Cell cell = CellOf(record, column);
       if (cell.text.find_first_not_of(" \t\n") != std::string_view::npos) {

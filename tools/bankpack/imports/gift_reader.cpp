@@ -15,7 +15,8 @@ constexpr std::string_view Blanks = " \t\n";
 constexpr std::string_view Escapable = "~=#{}:";
 
 const ImportWords GiftWords = {"the category's last part", "no $CATEGORY: line before it names one",
-                               "general feedback (####) or feedback on its right answer (=answer#feedback)"};
+                               "general feedback (####) or feedback on its right answer (=answer#feedback)",
+                               "mark one with ="};
 
 // A span of a block: [begin, end).
 struct Span {
@@ -117,12 +118,15 @@ struct GiftAnswer {
   Span text;
   Span feedback;  // empty when it has none
   bool right = false;
+  bool partial = false;  // of partial credit
 };
 
 // "%50%", "%-33.3%" and the like at an answer's start: whether it is full
-// credit, and where the answer's text begins.
+// credit or partial (more than none, less than full; a negative one is a
+// wrong answer's penalty), and where the answer's text begins.
 struct Credit {
   bool full = false;
+  bool partial = false;
   std::size_t textStart = 0;
 };
 
@@ -140,7 +144,8 @@ std::optional<Credit> CreditOf(std::string_view text) {
   if (at >= text.size() || text[at] != '%') return std::nullopt;
   const std::size_t significant = std::min(whole.find_first_not_of('0'), whole.size());
   const bool full = signs == 1 && (whole.size() - significant > 2 || whole.substr(significant) == "100");
-  return Credit{full, at + 1};
+  const bool some = text.substr(signs, at - signs).find_first_not_of("0.") != std::string_view::npos;
+  return Credit{full, signs == 1 && some && !full, at + 1};
 }
 
 // An answer's text and feedback. A weight decides whether it is right
@@ -150,6 +155,7 @@ GiftAnswer AnswerOf(const GiftBlock& block, Span span, bool right) {
   GiftAnswer answer{block.Trimmed({span.begin, hash}), block.Trimmed({std::min(hash + 1, span.end), span.end}), right};
   if (const std::optional<Credit> credit = CreditOf(block.Text(answer.text))) {
     answer.right = credit->full;
+    answer.partial = credit->partial;
     answer.text.begin += credit->textStart;
   }
   return answer;
@@ -288,6 +294,7 @@ class GiftReader {
     for (const GiftAnswer& answer : list) {
       const FormattedSpan text = WithFormat(block, answer.text, format);
       const int line = block.LineAt(answer.text.begin);
+      question.partialCredit = question.partialCredit || answer.partial;
       if (!answer.right) {
         question.AddWrong(block.Text(text.span), text.format, line);
       } else if (++rightCount == 1) {
@@ -295,12 +302,7 @@ class GiftReader {
         question.answer = question.Text(block.Text(text.span), text.format, line, "the correct answer");
       }
     }
-    if (rightCount != 1) {
-      question.faults.push_back(
-          {question.line, rightCount == 0 ? "the question has no right answer: mark one with = and no weight below 100%"
-                                          : "the question has " + std::to_string(rightCount) +
-                                                " right answers; the drill takes one"});
-    }
+    question.rightCount = rightCount;
     const Span generalFeedback = block.Trimmed({std::min(general + 4, answers.end), answers.end});
     const Span hint = !generalFeedback.Empty() ? generalFeedback : rightFeedback;
     if (!hint.Empty()) {
@@ -326,7 +328,7 @@ class GiftReader {
   }
 
   void Fault(int line, std::string message) { file_.Fault(line, std::move(message)); }
-  void Skip(int line, std::string what) { file_.Skip(line, std::move(what)); }
+  void Skip(int line, std::string what) { file_.SkipType(line, std::move(what)); }
 
   ImportedFile file_;
   std::string category_;

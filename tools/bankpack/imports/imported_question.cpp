@@ -1,5 +1,8 @@
 #include "bankpack/imports/imported_question.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "bankpack/model/bank_characters.h"
 #include "bankpack/sources/level_names.h"
 #include "bankpack/sources/native_source.h"
@@ -14,80 +17,101 @@ constexpr std::size_t LongestReadText = 16 * MaxTextLength;
 // as dropped; the rest are only counted.
 constexpr std::size_t KeptWrongAnswers = 6;
 
+// The lines a warning names; the report names them all.
+constexpr std::size_t NamedLines = 10;
+
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string Count(std::size_t count, const char* what) {
-  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
-}
+// Why a question does not fit: the reason it is counted under, and what
+// its skipped line says.
+struct Misfit {
+  SkipReason reason;
+  LineNote note;
+};
 
-// Two wrong answers, or the first two with --two-wrong first.
-void CheckWrongAnswers(std::vector<ImportedText>& wrong, std::size_t count, int line, const std::string& file,
-                       const SourceOptions& options, Diagnostics& diagnostics) {
+// What keeps a question of `count` wrong answers from being taken.
+std::optional<Misfit> WrongAnswersMisfit(std::size_t count, int line, const SourceOptions& options) {
   if (count < 2) {
-    diagnostics.Fault(file, line, "the question has " + Count(count, "wrong answer") + "; the drill needs two");
-    return;
+    return Misfit{SkipReason::FewChoices,
+                  {line, "the question has " + Count(count, "wrong answer") + "; the drill needs two"}};
   }
-  if (count == 2) return;
-  if (!options.firstTwoWrong) {
-    diagnostics.Fault(file, line,
-                      "the question has " + Count(count, "wrong answer") +
-                          " and the drill takes two: keep two, or give --two-wrong first to take the first two");
-    for (ImportedText& text : wrong) text.faulty = true;
-  } else {
-    std::vector<std::string> dropped;
-    for (std::size_t k = 2; k < wrong.size(); ++k) dropped.push_back(Quoted(wrong[k].text));
-    if (count > wrong.size()) dropped.push_back(std::to_string(count - wrong.size()) + " more");
-    diagnostics.Warning(file, line,
-                        "the question has " + Count(count, "wrong answer") +
-                            "; --two-wrong first keeps the first two and drops " + WordList(dropped));
-  }
-  wrong.resize(2);
+  if (count == 2 || options.firstTwoWrong) return std::nullopt;
+  return Misfit{SkipReason::MoreWrong,
+                {line, "the question has " + Count(count, "wrong answer") +
+                           " and the drill takes two: keep two, or give --two-wrong first to take the first two"}};
 }
 
+// What of the question's credit keeps the bank from taking it.
+std::vector<Misfit> AnswerMisfits(const ImportedQuestion& question, const ImportWords& words) {
+  std::vector<Misfit> misfits;
+  const auto misfit = [&](SkipReason reason, std::string message) {
+    misfits.push_back({reason, {question.line, std::move(message)}});
+  };
+  if (question.partialCredit) {
+    misfit(SkipReason::PartialCredit, "an answer has partial credit, and the drill's answers are right or wrong");
+  }
+  if (question.rightCount > 1) {
+    misfit(SkipReason::SeveralRight,
+           "the question has " + std::to_string(question.rightCount) + " right answers; the drill takes one");
+  }
+  if (question.rightCount == 0) {
+    misfit(SkipReason::NoRight, std::string("the question has no right answer: ") + words.right);
+  }
+  return misfits;
+}
+
+// The warning that names the wrong answers --two-wrong first drops.
+std::string DroppedWrongAnswers(const std::vector<ImportedText>& wrong, std::size_t count) {
+  std::vector<std::string> dropped;
+  for (std::size_t k = 2; k < wrong.size(); ++k) dropped.push_back(Quoted(wrong[k].text));
+  if (count > wrong.size()) dropped.push_back(std::to_string(count - wrong.size()) + " more");
+  return "the question has " + Count(count, "wrong answer") + "; --two-wrong first keeps the first two and drops " +
+         WordList(dropped);
+}
+
+// "the hint holds an image ... (line 16)"; `at` is the question's line.
+std::string AtItsLine(const LineNote& note, int at) {
+  return note.line == at ? note.message : note.message + " (line " + std::to_string(note.line) + ")";
+}
+
+// A bank question of the imported texts, and what of them the drill cannot show.
 class QuestionBuilder {
  public:
-  QuestionBuilder(const std::string& file, Diagnostics& diagnostics) : file_(file), diagnostics_(diagnostics) {}
-
   // The text in the bank's bytes, its line breaks as the line-break markup.
-  // A text the file lacks (no right answer marked) stays missing, its fault said.
-  void Field(const ImportedText& imported, int field, SourceQuestion& question) {
-    if (imported.line == 0) return;
-    SourceText& text = question.fields[field];
+  // A text the file lacks (no right answer marked) stays missing.
+  void Field(const ImportedText& imported, int field, SourceText& text) {
+    for (const LineNote& note : imported.unshowable) unshowable_.push_back(note);
+    if (imported.line == 0 || !imported.unshowable.empty()) return;
     text.line = imported.line;
-    text.faulty = imported.faulty;
     const bool laidOut = field == QuestionText || field == Hint;
     if (!laidOut && imported.text.find('\n') != std::string::npos) {
-      Fault(imported.line, std::string("the ") + FieldName(field) + " runs over several lines; an answer is one line");
-      text.faulty = true;
+      Unshowable(imported.line, std::string("the ") + FieldName(field) + " runs over several lines; an answer is one line");
+      return;
     }
     std::size_t start = 0;
     for (bool first = true; start <= imported.text.size(); first = false) {
       const std::size_t end = std::min(imported.text.find('\n', start), imported.text.size());
-      const std::string line = BankLine(imported.text.substr(start, end - start), imported.line, field, text.faulty);
+      const std::string line = BankLine(imported.text.substr(start, end - start), imported.line, field);
       text.text += first ? line : LineBreakMarkup(line);
       start = end + 1;
     }
-    if (text.faulty && text.text.empty()) return;
-    if (const std::optional<std::string> fault = TextLengthFault(text.text, field)) {
-      Fault(imported.line, *fault);
-      text.faulty = true;
-    }
+    if (const std::optional<std::string> fault = TextLengthFault(text.text, field)) Unshowable(imported.line, *fault);
   }
 
+  const std::vector<LineNote>& UnshowableTexts() const { return unshowable_; }
+
  private:
-  std::string BankLine(const std::string& utf8, int line, int field, bool& faulty) {
+  std::string BankLine(const std::string& utf8, int line, int field) {
     BankCharacters characters = ToBankCharacters(utf8);
     const std::string what = std::string("the ") + FieldName(field) + ": ";
-    if (characters.invalidUtf8) Fault(line, what + "not valid UTF-8");
-    for (const RefusedCharacter& refused : characters.refused) Fault(line, what + refused.reason);
-    if (characters.invalidUtf8 || !characters.refused.empty()) faulty = true;
+    if (characters.invalidUtf8) Unshowable(line, what + "not valid UTF-8");
+    for (const RefusedCharacter& refused : characters.refused) Unshowable(line, what + refused.reason);
     return std::move(characters.bytes);
   }
 
-  void Fault(int line, std::string message) { diagnostics_.Fault(file_, line, std::move(message)); }
+  void Unshowable(int line, std::string message) { unshowable_.push_back({line, std::move(message)}); }
 
-  const std::string& file_;
-  Diagnostics& diagnostics_;
+  std::vector<LineNote> unshowable_;
 };
 
 }  // namespace
@@ -98,21 +122,21 @@ bool ReadsAsBlank(std::string_view text, TextFormat format) {
 
 ImportedText ImportedQuestion::Text(std::string_view text, TextFormat format, int textLine, const std::string& what) {
   if (text.size() > LongestReadText) {
-    faults.push_back({textLine, what + " is " + std::to_string(text.size()) + " bytes long, far more than the " +
-                                    std::to_string(MaxTextLength) + " characters a text may have"});
-    return {"", textLine, true};
+    return {"", textLine, {{textLine, what + " is " + std::to_string(text.size()) + " bytes long, far more than the " +
+                                          std::to_string(MaxTextLength) + " characters a text may have"}}};
   }
   PlainText plain = PlainTextOf(text, format);
   for (const std::string& markup : plain.dropped) NoteDropped(droppedMarkup, markup);
+  std::vector<LineNote> unshowable;
   for (const std::string& refused : plain.refused) {
-    faults.push_back({textLine, what + " holds " + refused + ", which the drill cannot show"});
+    unshowable.push_back({textLine, what + " holds " + refused + ", which the drill cannot show"});
   }
   if (plain.unread) faults.push_back({textLine, what + " is " + *plain.unread + ", more than the packer reads"});
   if (plain.rawTag) {
     warnings.push_back({textLine, what + " holds " + Quoted(*plain.rawTag) +
                                       ", an HTML tag in a plain text; the student sees it as written"});
   }
-  return {std::move(plain.text), textLine, !plain.refused.empty() || plain.unread};
+  return {std::move(plain.text), textLine, std::move(unshowable)};
 }
 
 // The question's level, or 0 after the fault that says why it cannot be told.
@@ -139,30 +163,70 @@ void ImportedQuestion::AddWrong(std::string_view text, TextFormat format, int te
 }
 
 void ImportedFile::Take(const ImportedQuestion& imported) {
-  const int level = LevelOf(imported);
-  if (level == 0) return;
   for (const LineNote& fault : imported.faults) Fault(fault.line, fault.message);
+  // Said whatever becomes of the question: a mistyped ~ may be why it is skipped.
   for (const LineNote& warning : imported.warnings) Warning(warning.line, warning.message);
-  if (!imported.droppedMarkup.empty()) {
-    Warning(imported.line, "markup dropped for the plain text the drill shows: " + WordList(imported.droppedMarkup));
-  }
-  std::vector<ImportedText> wrong = imported.wrong;
-  CheckWrongAnswers(wrong, imported.wrongCount, imported.line, source_.name, options_, diagnostics_);
+  std::vector<Misfit> misfits = AnswerMisfits(imported, words_);
+  const std::optional<Misfit> wrongAnswers = WrongAnswersMisfit(imported.wrongCount, imported.line, options_);
+  if (wrongAnswers && wrongAnswers->reason == SkipReason::FewChoices) misfits.push_back(*wrongAnswers);
 
   SourceQuestion question;
   question.line = imported.line;
-  QuestionBuilder builder(source_.name, diagnostics_);
-  builder.Field(imported.question, QuestionText, question);
-  builder.Field(imported.answer, CorrectAnswer, question);
-  for (std::size_t k = 0; k < wrong.size() && k < 2; ++k) {
-    builder.Field(wrong[k], FirstWrongAnswer + static_cast<int>(k), question);
+  QuestionBuilder builder;
+  builder.Field(imported.question, QuestionText, question.fields[QuestionText]);
+  builder.Field(imported.answer, CorrectAnswer, question.fields[CorrectAnswer]);
+  // Those --two-wrong first drops are not looked at; the others beyond two
+  // are, for the teacher who keeps two of them.
+  const std::size_t looked = options_.firstTwoWrong ? std::min<std::size_t>(2, imported.wrong.size())
+                                                    : imported.wrong.size();
+  for (std::size_t k = 0; k < looked; ++k) {
+    SourceText beyondTwo;
+    builder.Field(imported.wrong[k], k == 0 ? FirstWrongAnswer : SecondWrongAnswer,
+                  k < 2 ? question.fields[FirstWrongAnswer + static_cast<int>(k)] : beyondTwo);
   }
-  if (imported.hint.text.empty() && !imported.hint.faulty) {
-    Fault(imported.line, std::string("the question has no hint: give it ") + words_.hint);
+  if (imported.hint.text.empty() && imported.hint.unshowable.empty()) {
+    question.fields[Hint] = {std::string(MadeHint), imported.line};
+    question.hintMade = true;
   } else {
-    builder.Field(imported.hint, Hint, question);
+    builder.Field(imported.hint, Hint, question.fields[Hint]);
   }
+  for (const LineNote& note : builder.UnshowableTexts()) misfits.push_back({SkipReason::CannotBeShown, note});
+  // Last, so that a question counted under it is one --two-wrong first would take.
+  if (wrongAnswers && wrongAnswers->reason == SkipReason::MoreWrong) misfits.push_back(*wrongAnswers);
+
+  if (misfits.empty()) return Add(imported, std::move(question));
+  std::string reasons;
+  for (const Misfit& m : misfits) reasons += (reasons.empty() ? "" : "; ") + AtItsLine(m.note, imported.line);
+  diagnostics_.Skip(source_.name, imported.line, misfits.front().reason, std::move(reasons));
+}
+
+void ImportedFile::Add(const ImportedQuestion& imported, SourceQuestion question) {
+  const int level = LevelOf(imported);
+  if (level == 0) return;
+  if (!imported.droppedMarkup.empty()) {
+    Warning(imported.line, "markup dropped for the plain text the drill shows: " + WordList(imported.droppedMarkup));
+  }
+  if (imported.wrongCount > 2) Warning(imported.line, DroppedWrongAnswers(imported.wrong, imported.wrongCount));
+  ImportTally& tally = diagnostics_.Tally(source_.name);
+  ++tally.taken;
+  if (question.hintMade) tally.hintsMade.push_back(question.line);
   read_.levels[level - 1].push_back(std::move(question));
+}
+
+FileQuestions ImportedFile::Questions() {
+  const std::vector<int>& lines = diagnostics_.Tally(source_.name).hintsMade;
+  if (!lines.empty()) {
+    std::vector<std::string> named;
+    for (std::size_t k = 0; k < lines.size() && k < NamedLines; ++k) named.push_back(std::to_string(lines[k]));
+    if (lines.size() > NamedLines) named.push_back(std::to_string(lines.size() - NamedLines) + " more");
+    const std::string shown = Quoted(std::string(MadeHint));
+    // One question is the warning's own line.
+    Warning(lines.front(), lines.size() == 1
+                               ? "the question has no hint, so it shows " + shown + "; give it " + words_.hint
+                               : Count(lines.size(), "question") + " have no hint, so each shows " + shown +
+                                     " (lines " + WordList(named) + "); give each " + words_.hint);
+  }
+  return std::move(read_);
 }
 
 std::string LastCategoryPart(std::string_view category) {

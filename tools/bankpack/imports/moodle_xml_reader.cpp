@@ -16,7 +16,8 @@
 namespace {
 
 const ImportWords XmlWords = {"the category's last part", "no category question before it names one",
-                              "<generalfeedback>, or <feedback> on its right answer"};
+                              "<generalfeedback>, or <feedback> on its right answer",
+                              "give one <answer> of fraction 100"};
 
 // How the skipped message names a question type the drill cannot ask.
 struct TypeName {
@@ -98,12 +99,12 @@ XmlText TextOf(const xmlNode* element, int otherwise) {
 }
 
 // The image fields of older exports, beside the question's text, are
-// images in it as the platform shows them.
+// images in it as the platform shows them: the question cannot be shown.
 void NoteOldImageFields(const xmlNode* node, ImportedQuestion& question) {
   for (const char* field : {"image", "image_base64"}) {
     const xmlNode* image = Child(node, field);
     if (image != nullptr && Content(image).find_first_not_of(" \t\r\n") != std::string::npos) {
-      question.faults.push_back(
+      question.question.unshowable.push_back(
           {LineOf(image), "the question holds an image (<" + std::string(field) + ">), which the drill cannot show"});
     }
   }
@@ -124,8 +125,13 @@ std::string OneLine(const char* message) {
   return line;
 }
 
-// Full credit is right; any less, partial credit too, is wrong.
-bool FullCredit(const std::string& fraction) { return std::strtod(fraction.c_str(), nullptr) >= 99.9999; }
+// Full credit is right; none, or a penalty, is wrong; anything between is partial.
+enum class Credit { Full, Partial, None };
+
+Credit CreditOf(const std::string& fraction) {
+  const double percent = std::strtod(fraction.c_str(), nullptr);
+  return percent >= 99.9999 ? Credit::Full : percent > 0 ? Credit::Partial : Credit::None;
+}
 
 // The parser's first error, which names the cause; later ones follow
 // from it. While it is kept, the parser prints none of them.
@@ -206,9 +212,9 @@ class MoodleXmlReader {
       category_ = LastCategoryPart(Content(Child(category, "text") ? Child(category, "text") : category));
       return;
     }
-    if (type != "multichoice") return file_.Skip(line, SkippedType(type));
+    if (type != "multichoice") return file_.SkipType(line, SkippedType(type));
     const std::string single = Content(Child(node, "single"));
-    if (single == "false" || single == "0") return file_.Skip(line, "a multiple-answer question");
+    if (single == "false" || single == "0") return file_.SkipType(line, "a multiple-answer question");
 
     ImportedQuestion question;
     question.line = line;
@@ -221,7 +227,9 @@ class MoodleXmlReader {
     for (const xmlNode* answer = node->children; answer; answer = answer->next) {
       if (!Named(answer, "answer")) continue;
       const XmlText answerText = TextOf(answer, LineOf(answer));
-      if (FullCredit(Attribute(answer, "fraction"))) {
+      const Credit credit = CreditOf(Attribute(answer, "fraction"));
+      question.partialCredit = question.partialCredit || credit == Credit::Partial;
+      if (credit == Credit::Full) {
         if (++rightCount > 1) continue;
         question.answer = question.Text(answerText.text, answerText.format, answerText.line, "the correct answer");
         rightFeedback = TextOf(Child(answer, "feedback"), answerText.line);
@@ -229,11 +237,7 @@ class MoodleXmlReader {
         question.AddWrong(answerText.text, answerText.format, answerText.line);
       }
     }
-    if (rightCount != 1) {
-      question.faults.push_back({line, rightCount == 0 ? "the question has no right answer (an <answer> of fraction 100)"
-                                                       : "the question has " + std::to_string(rightCount) +
-                                                             " right answers; the drill takes one"});
-    }
+    question.rightCount = rightCount;
     const XmlText general = TextOf(Child(node, "generalfeedback"), line);
     const XmlText& hint = ReadsAsBlank(general.text, general.format) ? rightFeedback : general;
     question.hint = question.Text(hint.text, hint.format, hint.line ? hint.line : line, "the hint");

@@ -17,6 +17,17 @@ void Take(std::vector<Diagnostic>& kept, std::map<std::string, std::size_t>& kep
   kept.push_back(std::move(diagnostic));
 }
 
+// How a tally names the questions skipped for each reason, after their count.
+constexpr std::array<const char*, SkipReasonCount> SkipReasonWords = {
+    "of a type the drill does not ask",
+    "with partial credit",
+    "with several right answers",
+    "without a right answer",
+    "with fewer than three choices",
+    "that cannot be shown as written",
+    "with more than two wrong answers, which --two-wrong first would take",
+};
+
 std::size_t AllOf(const std::vector<Diagnostic>& kept, const std::map<std::string, std::size_t>& leftOut) {
   std::size_t count = kept.size();
   for (const auto& [file, more] : leftOut) count += more;
@@ -33,13 +44,21 @@ void Diagnostics::Warning(const std::string& file, int line, std::string message
   Take(warnings, warningsKept_, warningsLeftOut, keptPerFile_, {file, line, std::move(message)});
 }
 
-void Diagnostics::Skip(const std::string& file, int line, std::string what) {
+void Diagnostics::Skip(const std::string& file, int line, SkipReason reason, std::string what) {
+  ++Tally(file).skipped[static_cast<std::size_t>(reason)];
   Take(skips, skipsKept_, skipsLeftOut, keptPerFile_, {file, line, std::move(what)});
 }
 
-std::size_t Diagnostics::FaultCount() const { return AllOf(faults, faultsLeftOut); }
+ImportTally& Diagnostics::Tally(const std::string& file) {
+  for (ImportTally& tally : tallies) {
+    if (tally.file == file) return tally;
+  }
+  ImportTally& tally = tallies.emplace_back();
+  tally.file = file;
+  return tally;
+}
 
-std::size_t Diagnostics::SkipCount() const { return AllOf(skips, skipsLeftOut); }
+std::size_t Diagnostics::FaultCount() const { return AllOf(faults, faultsLeftOut); }
 
 std::string FormatFault(const Diagnostic& fault) {
   return LineMessage(fault.file, fault.line, fault.message);
@@ -65,7 +84,25 @@ std::vector<std::string> DiagnosticLines(const Diagnostics& diagnostics, const c
   add(diagnostics.faults, FormatFault, diagnostics.faultsLeftOut, faultsKind);
   add(diagnostics.warnings, FormatWarning, diagnostics.warningsLeftOut, "warnings");
   add(diagnostics.skips, FormatSkip, diagnostics.skipsLeftOut, "skipped questions");
+  for (const ImportTally& tally : diagnostics.tallies) lines.push_back(TallyText(tally));
   return lines;
+}
+
+std::string TallyText(const ImportTally& tally) {
+  std::size_t skipped = 0;
+  std::vector<std::string> reasons;
+  for (std::size_t reason = 0; reason < SkipReasonCount; ++reason) {
+    if (tally.skipped[reason] == 0) continue;
+    skipped += tally.skipped[reason];
+    reasons.push_back(std::to_string(tally.skipped[reason]) + " " + SkipReasonWords[reason]);
+  }
+  return tally.file + ": " + Count(tally.taken, "question") + " taken, " + std::to_string(skipped) + " skipped" +
+         (reasons.empty() ? "" : " (" + WordList(reasons) + ")") + ", " + Count(tally.hintsMade.size(), "hint") +
+         " made";
+}
+
+std::string Count(std::size_t count, const char* what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 std::string WordList(const std::vector<std::string>& items) {

@@ -1,8 +1,10 @@
 // What the packer has to say about a bank source: faults, which stop the
-// packing, warnings, which do not, and the questions of a type the drill
-// cannot ask, which are skipped. Each names the file and line.
+// packing, warnings, which do not, and the questions a bank cannot take,
+// which are skipped. Each names the file and line; a teacher's file of
+// another format also gets its tally: taken, skipped by reason, hints made.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <limits>
 #include <map>
@@ -13,6 +15,27 @@ struct Diagnostic {
   std::string file;
   int line = 0;
   std::string message;
+};
+
+// Why a teacher's question is skipped, in the order a tally lists them. A
+// question of several is counted under its first.
+enum class SkipReason {
+  OtherType,      // not single-answer multiple choice
+  PartialCredit,  // an answer worth part of the marks
+  SeveralRight,
+  NoRight,
+  FewChoices,     // fewer than two wrong answers
+  CannotBeShown,  // a text too long, an image, a character the bank cannot hold
+  MoreWrong,      // more than two wrong answers, which --two-wrong first would take
+};
+constexpr std::size_t SkipReasonCount = 7;
+
+// What became of one teacher's file's questions.
+struct ImportTally {
+  std::string file;
+  std::size_t taken = 0;
+  std::array<std::size_t, SkipReasonCount> skipped{};  // by reason
+  std::vector<int> hintsMade;  // the lines of the questions given the made hint
 };
 
 class Diagnostics {
@@ -26,8 +49,10 @@ class Diagnostics {
 
   void Fault(const std::string& file, int line, std::string message);
   void Warning(const std::string& file, int line, std::string message);
-  // `what` is the question's type: "a matching question".
-  void Skip(const std::string& file, int line, std::string what);
+  // `what` says why: "a matching question", "the question has 3 wrong answers ...".
+  void Skip(const std::string& file, int line, SkipReason reason, std::string what);
+  // The tally of a teacher's file, begun empty when it is first named.
+  ImportTally& Tally(const std::string& file);
 
   std::vector<Diagnostic> faults;    // in the order found, at most keptPerFile a file
   std::vector<Diagnostic> warnings;  // the same
@@ -35,11 +60,10 @@ class Diagnostics {
   std::map<std::string, std::size_t> faultsLeftOut;    // by file: those found beyond the ones kept
   std::map<std::string, std::size_t> warningsLeftOut;  // the same
   std::map<std::string, std::size_t> skipsLeftOut;     // the same
+  std::vector<ImportTally> tallies;                    // in the order the files were read
 
   // Every fault found, kept or not.
   std::size_t FaultCount() const;
-  // Every question skipped, kept or not.
-  std::size_t SkipCount() const;
 
  private:
   std::size_t keptPerFile_;
@@ -52,11 +76,17 @@ std::string FormatFault(const Diagnostic& fault);
 std::string FormatWarning(const Diagnostic& warning);
 // "file:line: skipped: what"
 std::string FormatSkip(const Diagnostic& skip);
+// "course.gift: 12 questions taken, 3 skipped (2 of a type the drill does
+// not ask, 1 with more than two wrong answers, which --two-wrong first
+// would take), 4 hints made"
+std::string TallyText(const ImportTally& tally);
+// "1 hint", "3 hints": `what` counted.
+std::string Count(std::size_t count, const char* what);
 // "a, b and c", as messages list things.
 std::string WordList(const std::vector<std::string>& items);
 // "file: and 12 more faults not shown" (or warnings)
 std::string LeftOutText(const std::string& file, std::size_t count, const char* kind);
 // The faults, then the warnings, then the skips, each kind followed by
-// what was left out of it by file; `faultsKind` names the faults there
-// ("faults", "malformed rows").
+// what was left out of it by file, then the teachers' files' tallies;
+// `faultsKind` names the faults there ("faults", "malformed rows").
 std::vector<std::string> DiagnosticLines(const Diagnostics& diagnostics, const char* faultsKind);

@@ -29,4 +29,5 @@ struct SourceText {
 struct SourceQuestion {
   int line = 0;  // its Q: line
   std::array<SourceText, FieldCount> fields;
+  bool hintMade = false;  // its file gave it no hint, so it has the made one
 };

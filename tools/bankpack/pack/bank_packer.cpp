@@ -195,10 +195,6 @@ RunResult ResultOfPacking(const PackRun& run) {
   for (const std::string& error : run.ioErrors) result.messages.push_back("bankpack: " + error);
   const Diagnostics& diagnostics = run.bank.diagnostics;
   for (std::string& line : DiagnosticLines(diagnostics, "faults")) result.messages.push_back(std::move(line));
-  if (const std::size_t skipped = diagnostics.SkipCount()) {
-    result.messages.push_back("bankpack: " + std::to_string(skipped) + " question" + (skipped == 1 ? "" : "s") +
-                              " skipped: the drill asks single-answer multiple choice only");
-  }
   if (run.status == RunStatus::Faults) {
     const std::size_t count = diagnostics.FaultCount();
     result.messages.push_back("bankpack: " + std::to_string(count) + " fault" + (count == 1 ? "" : "s") +

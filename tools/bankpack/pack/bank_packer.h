@@ -59,6 +59,7 @@ PackRun PackBankFiles(const std::vector<SourcePlace>& sources, const std::string
 PackRun PackBankFiles(const std::array<std::string, LevelCount>& levelPaths, const std::string& outputDirectory);
 
 // What a check or a pack has to say: the files that could not be read or
-// written, the faults, warnings and skipped questions, and what was
-// replaced; without a summary, which the mode gives.
+// written, the faults, warnings and skipped questions, a line for each
+// teacher's file on what became of its questions, and what was replaced;
+// without a summary, which the mode gives.
 RunResult ResultOfPacking(const PackRun& run);

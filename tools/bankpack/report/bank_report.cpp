@@ -64,6 +64,7 @@ std::string Lower(std::string text) {
 }
 
 bool HintGivesAnswer(const SourceQuestion& question) {
+  if (question.hintMade) return false;  // the same words for every question, written by no one
   const std::string right = Lower(Answer(question, 0));
   if (right.size() < TellingAnswer) return false;
   for (int k = 1; k < 3; ++k) {
@@ -106,6 +107,9 @@ void FindAnswerForms(LevelReport& level, const std::string& file, const SourceQu
     }
   } else if (RightIsLongest(question)) {
     level.findings.push_back({file, answerLine, "the right answer is the longest of the three " + Lengths(question)});
+  }
+  if (question.hintMade) {
+    level.findings.push_back({file, question.line, "the question has no hint of its own; it shows the made one"});
   }
   if (HintGivesAnswer(question)) {
     ++level.hintsGivingAnswer;

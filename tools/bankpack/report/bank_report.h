@@ -1,6 +1,7 @@
 // The teacher's report on a bank: what lets a student guess an answer from
 // its form instead of knowing it, hints that give the answer away, questions
-// asked twice, and screen fit. It is advice and never refuses a bank.
+// asked twice, screen fit, and the questions given the made hint. It is
+// advice and never refuses a bank.
 #pragma once
 
 #include <array>

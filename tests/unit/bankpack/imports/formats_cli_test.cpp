@@ -25,11 +25,16 @@ TEST(FormatsCommand, PacksTextAndGiftSourcesTogetherAndNamesWhatItSkips) {
                          GiftQuestion("har.txt", " ~wrong c"));
   const std::string sources = " '" + gift + "' '" + tri + "'";
 
+  // Without the level's one question, the level is empty.
   const CommandResult refused = RunBankpack("--check" + sources, scratch);
   EXPECT_EQ(refused.exitCode, ExitFaults);
-  EXPECT_NE(refused.err.find(gift + ":13: the question has 3 wrong answers"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find(gift + ":13: skipped: the question has 3 wrong answers"), std::string::npos) << refused.err;
   EXPECT_NE(refused.err.find(gift + ":9: skipped: a true/false question\n"), std::string::npos) << refused.err;
-  EXPECT_NE(refused.err.find("bankpack: 1 question skipped"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find(gift + ":1: no question here is of level 4 (har)"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("\n" + gift + ": 2 questions taken, 2 skipped (1 of a type the drill does not ask and 1 "
+                             "with more than two wrong answers, which --two-wrong first would take), 0 hints made\n"),
+            std::string::npos)
+      << refused.err;
 
   const CommandResult packed = RunBankpack("--two-wrong first --out " + (scratch / "bank").string() + sources, scratch);
   ASSERT_EQ(packed.exitCode, ExitDone) << packed.err;
@@ -53,7 +58,8 @@ TEST(FormatsCommand, AFileOfSeveralLevelsGivesEachOneAQuestionOrSaysWhichIt) {
   // A file in another encoding is one fault, not one for each level too.
   const std::string latin = scratch.Write("latin.gift", "$CATEGORY: tri\n\n::x:: caf\xE9? {=a ~b ~c ####h}\n");
   const CommandResult stopped = RunBankpack("--check '" + latin + "'", scratch);
-  EXPECT_EQ(stopped.err, latin + ":3: column 10: not valid UTF-8; save the file as UTF-8\nbankpack: 1 fault; nothing written\n");
+  EXPECT_EQ(stopped.err, latin + ":3: column 10: not valid UTF-8; save the file as UTF-8\n" + latin +
+                            ": 0 questions taken, 0 skipped, 0 hints made\nbankpack: 1 fault; nothing written\n");
 
   const CommandResult wrongOption = RunBankpack("--check --two-wrong all '" + few + "'", scratch);
   EXPECT_EQ(wrongOption.exitCode, ExitUsageOrIoError);
@@ -97,7 +103,8 @@ TEST(FormatsCommand, TheEncodingOptionNamesWhatIconvCannotRead) {
   const CommandResult undefined = RunBankpack("--check --encoding WINDOWS-1252 '" + csv + "'", scratch);
   EXPECT_EQ(undefined.exitCode, ExitFaults);
   EXPECT_EQ(undefined.err, csv + ":2: column 10: byte 0x81 is no character of WINDOWS-1252; is the file in another "
-                                 "encoding?\nbankpack: 1 fault; nothing written\n");
+                                 "encoding?\n" + csv + ": 0 questions taken, 0 skipped, 0 hints made\n"
+                                 "bankpack: 1 fault; nothing written\n");
 
   const struct {
     std::string options;
@@ -112,6 +119,62 @@ TEST(FormatsCommand, TheEncodingOptionNamesWhatIconvCannotRead) {
     EXPECT_EQ(result.exitCode, ExitUsageOrIoError) << c.options;
     EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A course's file, written for a platform where every question here is
+// fine: what fits is taken, the rest named, and the file packs.
+TEST(FormatsCommand, ACourseFileTakesWhatFitsNamesTheRestAndPacks) {
+  TempDirectory scratch;
+  std::string sources;
+  for (const char* level : {"tri.txt", "eas.txt", "har.txt"}) {
+    sources += " '" + scratch.Write(level, packer_test::QuestionSource(level)) + "'";
+  }
+  const std::string course = "// A course's questions.\n\n"
+                             "::bare:: First? {=a ~b ~c}\n\n"
+                             "::wrong feedback only:: Second? {=a ~b#not b ~c}\n\n"
+                             "::two:: Two choices? {=a ~b ####h}\n\n"
+                             "::many:: Many? {=a ~b ~c ~d ####h}\n\n"
+                             "::right:: Right twice? {=a =b ~c ~d ####h}\n\n"
+                             "::partial:: Partly? {=a ~%50%b ~c ####h}\n\n"
+                             "::char:: A smile \xF0\x9F\x98\x80? {=a ~b ~c ####h}\n\n"
+                             "::long:: " + std::string(300, 'x') + "? {=a ~b ~c ####h}\n\n"
+                             "::tf:: True? {T}\n\n"
+                             "::kept:: Kept? {=yes ~no ~maybe ####h}\n";
+  const std::string gift = scratch.Write("course-med.gift", course);
+  const CommandResult packed = RunBankpack("pack --report --out " + (scratch / "bank").string() + sources + " '" + gift + "'", scratch);
+  ASSERT_EQ(packed.exitCode, ExitDone) << packed.err;
+  EXPECT_NE(packed.out.find("packed 1 + 1 + 3 + 1 questions"), std::string::npos) << packed.out;
+  for (const std::string& said : {
+           ":3: warning: 2 questions have no hint, so each shows \"No hint was written for this question.\" (lines 3 "
+           "and 5); give each general feedback (####)",
+           ":7: skipped: the question has 1 wrong answer; the drill needs two",
+           ":9: skipped: the question has 3 wrong answers and the drill takes two",
+           ":11: skipped: the question has 2 right answers",
+           ":13: skipped: an answer has partial credit",
+           ":15: skipped: the question: ",
+           ":17: skipped: the question is 301 characters long",
+           ":19: skipped: a true/false question",
+           ": 3 questions taken, 7 skipped (1 of a type the drill does not ask, 1 with partial credit, 1 with several "
+           "right answers, 1 with fewer than three choices, 2 that cannot be shown as written and 1 with more than two "
+           "wrong answers, which --two-wrong first would take), 2 hints made\n",
+       }) {
+    EXPECT_NE(packed.err.find(gift + said), std::string::npos) << said << "\n" << packed.err;
+  }
+  for (const char* line : {":3: ", ":5: "}) {
+    EXPECT_NE(packed.out.find(gift + line + "the question has no hint of its own"), std::string::npos) << packed.out;
+  }
+  // The .txt sources have no such line: they are taken whole or not at all.
+  EXPECT_EQ(packed.err.find("tri.txt: "), std::string::npos) << packed.err;
+
+  // A fault of the file itself still stops it.
+  scratch.Write("course-med.gift", course + "\n::broken Unclosed? {=a ~b ~c ####h}\n");
+  const CommandResult stopped = RunBankpack("check" + sources + " '" + gift + "'", scratch);
+  EXPECT_EQ(stopped.exitCode, ExitFaults);
+  EXPECT_NE(stopped.err.find(gift + ":23: the question's title has no closing ::"), std::string::npos) << stopped.err;
 }
 
 }  // namespace
