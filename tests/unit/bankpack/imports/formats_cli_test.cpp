@@ -2,6 +2,7 @@
 // the files' names and categories, what is skipped, and --two-wrong.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,26 @@ TEST(FormatsCommand, ACheckTakesItsFilesAloneAndAFolderOfOneExportIsABank) {
   const CommandResult report = RunBankpack("report '" + few + "'", scratch);
   EXPECT_NE(report.out.find("report on level 4, " + few), std::string::npos) << report.out;
   EXPECT_EQ(report.out.find("report on level 2"), std::string::npos) << report.out;
+}
+
+// Faults, warnings and skips are said by file, in the order given, and by
+// line, whatever their kind; each file's closing line comes last.
+TEST(FormatsCommand, MessagesAreSaidByFileThenLine) {
+  TempDirectory scratch;
+  const std::string second = scratch.Write(
+      "second.gift", "$CATEGORY: har\n\n::tf:: T? {T}\n\n::a:: q? {=r ~w ~x ####h} {=y ~z ~v}\n");
+  const std::string first = scratch.Write("first.gift", "$CATEGORY: tri\n\n::b:: q? {=r ~w ~x}\n\n::m:: M? {=a ->b}\n");
+  const CommandResult result = RunBankpack("check '" + second + "' '" + first + "'", scratch);
+  EXPECT_EQ(result.exitCode, ExitFaults);
+  const std::vector<std::string> expected = {
+      second + ":3: skipped:", second + ":5: a second answer set", first + ":3: warning:", first + ":5: skipped:",
+      second + ": 0 questions taken", first + ": 1 question taken", "bankpack: 1 fault"};
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = result.err.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(result.err.substr(start, end - start));
+  }
+  ASSERT_EQ(lines.size(), expected.size()) << result.err;
+  for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_TRUE(lines[k].starts_with(expected[k])) << result.err;
 }
 
 // What would reach a student as raw markup, or at a level the teacher never
