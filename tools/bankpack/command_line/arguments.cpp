@@ -215,10 +215,13 @@ ArgumentsRead Shown(std::string text) {
 }
 
 // The sources' places as their names and folders give them, or the usage problem.
+// A check takes the files as they are; packing and exporting need a whole bank.
 ArgumentsRead WithSources(Invocation invocation, const Given& given, CommandOrOlder command) {
-  LevelSources sources = ResolveLevelSources(given.positional);
+  SourceOptions options = given.sourceOptions;
+  if (invocation.mode == Mode::Check) options.levels = LevelsWanted::AsGiven;
+  LevelSources sources = ResolveLevelSources(given.positional, options.levels);
   if (sources.usageError) return Problem(*sources.usageError, command);
-  invocation.sources = {std::move(sources.sources), given.sourceOptions};
+  invocation.sources = {std::move(sources.sources), options};
   return Run(std::move(invocation));
 }
 

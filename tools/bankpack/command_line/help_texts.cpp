@@ -47,7 +47,8 @@ constexpr const char* Sources =
     "is that level, whatever the order: tri.txt, 02-eas.txt, physics-har.txt. Four\n"
     "files whose names say nothing are the levels from easiest to hardest in\n"
     "the order given. A mix of the two, or two files naming one level, is\n"
-    "refused. A folder gives the files in it that name their levels.\n"
+    "refused. A folder gives the files in it that name their levels, or else\n"
+    "the one teacher's file it holds, which tells each question's level.\n"
     "\n"
     "Teachers' files: GIFT (.gift) and Moodle XML (.xml), the learning\n"
     "platform's exports, and CSV (.csv) go with .txt sources in every command.\n"
@@ -140,7 +141,8 @@ std::string Check() {
              "usage: bankpack check [--report] [--two-wrong first] [--encoding NAME] SOURCES\n"
              "\n"
              "Checks SOURCES as packing would, with the same faults, warnings and exit\n"
-             "status, and writes nothing.\n") +
+             "status, and writes nothing. SOURCES may be fewer than a whole bank, as\n"
+             "one teacher's file: they are checked alone, without the other levels.\n") +
          SourcesPointer +
          "\n"
          "Options:\n" +
@@ -152,7 +154,8 @@ std::string ReportCommand() {
              "usage: bankpack report [--two-wrong first] [--encoding NAME] SOURCES\n"
              "\n"
              "Checks SOURCES as packing would and reports per level on their\n"
-             "questions: bankpack check --report.\n") +
+             "questions: bankpack check --report. SOURCES may be fewer than a whole\n"
+             "bank, as one teacher's file; the report leaves out the levels they lack.\n") +
          SourcesPointer +
          "\n"
          "Options:\n" +

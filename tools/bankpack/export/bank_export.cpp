@@ -109,9 +109,7 @@ RunResult ExportBank(const BankTexts& bank, ExportFormat format, const std::stri
     return result;
   }
   const std::string text = ExportText(format, bank);
-  const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
-  if (const std::optional<std::string> failure =
-          WriteFolderFiles(folder, {{path.filename().string(), text}}, ExistingFile::Replace)) {
+  if (const std::optional<std::string> failure = ReplaceFileAlone(file, text)) {
     result.Fail(RunStatus::CannotReadOrWrite, "bankpack: " + *failure);
     return result;
   }

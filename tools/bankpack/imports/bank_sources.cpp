@@ -49,6 +49,20 @@ void CheckNotTooMany(const std::vector<LevelFile>& files, Diagnostics& diagnosti
   }
 }
 
+// A file of several levels that gives this one nothing is no file of it.
+// A level that none gives anything keeps its files, so the fault or the
+// report names them, but for those of several levels a check was given.
+void DropFilesGivingNothing(std::vector<LevelFile>& files, const std::vector<FileOrigin>& origins,
+                            LevelsWanted wanted) {
+  const bool levelEmpty = QuestionCount(files) == 0;
+  if (levelEmpty && wanted == LevelsWanted::Every) return;
+  std::vector<LevelFile> kept;
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    if (!files[k].questions.empty() || (levelEmpty && !origins[k].severalLevels)) kept.push_back(std::move(files[k]));
+  }
+  files = std::move(kept);
+}
+
 }  // namespace
 
 BankLevels ReadBankSources(const std::vector<PlacedSource>& sources, const SourceOptions& options,
@@ -64,11 +78,9 @@ BankLevels ReadBankSources(const std::vector<PlacedSource>& sources, const Sourc
     }
   }
   for (int level = 0; level < LevelCount; ++level) {
-    CheckSomeQuestions(level + 1, levels[level], origins[level], diagnostics);
+    if (options.levels == LevelsWanted::Every) CheckSomeQuestions(level + 1, levels[level], origins[level], diagnostics);
     CheckNotTooMany(levels[level], diagnostics);
-    // A file of several levels that gives this one nothing is no file of it.
-    if (QuestionCount(levels[level]) == 0) continue;
-    std::erase_if(levels[level], [](const LevelFile& file) { return file.questions.empty(); });
+    DropFilesGivingNothing(levels[level], origins[level], options.levels);
   }
   return levels;
 }

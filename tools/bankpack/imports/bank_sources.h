@@ -1,7 +1,8 @@
 // Reading a bank's sources into its four levels: a file gives the level its
 // name or place says, or, when it holds several levels, each question to
 // the level the file names for it. Each level's question count is checked
-// here, over all the files that give it.
+// here, over all the files that give it; a level without any is a fault
+// only where every level is wanted.
 #pragma once
 
 #include <array>

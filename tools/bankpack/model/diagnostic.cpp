@@ -1,5 +1,6 @@
 #include "bankpack/model/diagnostic.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "bank/bank_fault.h"
@@ -75,15 +76,30 @@ std::string LeftOutText(const std::string& file, std::size_t count, const char* 
 }
 
 std::vector<std::string> DiagnosticLines(const Diagnostics& diagnostics, const char* faultsKind) {
+  struct Said {
+    const Diagnostic* diagnostic;
+    std::string (*format)(const Diagnostic&);
+  };
+  std::vector<Said> said;
+  for (const Diagnostic& fault : diagnostics.faults) said.push_back({&fault, FormatFault});
+  for (const Diagnostic& warning : diagnostics.warnings) said.push_back({&warning, FormatWarning});
+  for (const Diagnostic& skip : diagnostics.skips) said.push_back({&skip, FormatSkip});
+  if (!diagnostics.fileOrder.empty()) {
+    const std::vector<std::string>& order = diagnostics.fileOrder;
+    const auto rank = [&](const Said& s) { return std::find(order.begin(), order.end(), s.diagnostic->file) - order.begin(); };
+    std::stable_sort(said.begin(), said.end(), [&](const Said& a, const Said& b) {
+      const auto first = rank(a), second = rank(b);
+      return first != second ? first < second : a.diagnostic->line < b.diagnostic->line;
+    });
+  }
   std::vector<std::string> lines;
-  const auto add = [&](const std::vector<Diagnostic>& kept, std::string (*format)(const Diagnostic&),
-                       const std::map<std::string, std::size_t>& leftOut, const char* kind) {
-    for (const Diagnostic& diagnostic : kept) lines.push_back(format(diagnostic));
+  for (const Said& s : said) lines.push_back(s.format(*s.diagnostic));
+  const auto addLeftOut = [&](const std::map<std::string, std::size_t>& leftOut, const char* kind) {
     for (const auto& [file, count] : leftOut) lines.push_back(LeftOutText(file, count, kind));
   };
-  add(diagnostics.faults, FormatFault, diagnostics.faultsLeftOut, faultsKind);
-  add(diagnostics.warnings, FormatWarning, diagnostics.warningsLeftOut, "warnings");
-  add(diagnostics.skips, FormatSkip, diagnostics.skipsLeftOut, "skipped questions");
+  addLeftOut(diagnostics.faultsLeftOut, faultsKind);
+  addLeftOut(diagnostics.warningsLeftOut, "warnings");
+  addLeftOut(diagnostics.skipsLeftOut, "skipped questions");
   for (const ImportTally& tally : diagnostics.tallies) lines.push_back(TallyText(tally));
   return lines;
 }

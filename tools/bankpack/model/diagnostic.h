@@ -61,6 +61,9 @@ class Diagnostics {
   std::map<std::string, std::size_t> warningsLeftOut;  // the same
   std::map<std::string, std::size_t> skipsLeftOut;     // the same
   std::vector<ImportTally> tallies;                    // in the order the files were read
+  // The files in the order given, when they are known: the messages are
+  // then said by file in that order and by line.
+  std::vector<std::string> fileOrder;
 
   // Every fault found, kept or not.
   std::size_t FaultCount() const;
@@ -86,7 +89,9 @@ std::string Count(std::size_t count, const char* what);
 std::string WordList(const std::vector<std::string>& items);
 // "file: and 12 more faults not shown" (or warnings)
 std::string LeftOutText(const std::string& file, std::size_t count, const char* kind);
-// The faults, then the warnings, then the skips, each kind followed by
-// what was left out of it by file, then the teachers' files' tallies;
+// The faults, warnings and skips, by file and line where the file order
+// is known (on one line, in that order) and else each kind after the
+// other, then what was left out of each kind by file, then the teachers'
+// files' tallies;
 // `faultsKind` names the faults there ("faults", "malformed rows").
 std::vector<std::string> DiagnosticLines(const Diagnostics& diagnostics, const char* faultsKind);

@@ -132,6 +132,7 @@ PackedBank PackPlacedSources(const std::vector<PlacedSource>& sources, const Sou
     encoded = EncodeBank(result.levels, counts);
   }
   for (Diagnostic& fault : encoded.faults) diagnostics.Fault(fault.file, fault.line, std::move(fault.message));
+  for (const PlacedSource& source : sources) diagnostics.fileOrder.push_back(source.file.name);
   SortBySource(diagnostics.faults, sources);
   SortBySource(diagnostics.warnings, sources);
   SortBySource(diagnostics.skips, sources);

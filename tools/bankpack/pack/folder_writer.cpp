@@ -397,6 +397,34 @@ int OpenFolder(const std::string& directory, std::string& failure) {
   return folder;
 }
 
+// The new bytes under a unique name of their own, whole on the disk: a
+// file with no name at all until then where the file system can make one,
+// so a kill while writing leaves nothing behind.
+std::optional<std::string> LinkNewFile(const Folder& folder, const std::string& name, const std::string& bytes,
+                                       std::string& linked) {
+  int fd = openat(folder.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const CreatedFile created = CreateUnique(folder.fd, name, "new");
+    if (created.fd < 0) return folder.CannotWrite(name, created.error);
+    fd = created.fd;
+    linked = created.name;
+  }
+  const Descriptor file(fd);
+  KeepModeAndOwner(folder.fd, name, file.Get());
+  if (const int error = WriteWhole(folder.calls, file.Get(), bytes)) return folder.CannotWrite(name, error);
+  if (!linked.empty()) return std::nullopt;
+  const std::string anonymous = "/proc/self/fd/" + std::to_string(file.Get());
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    linked = UniqueName(name, "new");
+    error = folder.calls.linkat(AT_FDCWD, anonymous.c_str(), folder.fd, linked.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
+                                                                                                              : errno;
+  }
+  if (error == 0) return std::nullopt;
+  linked.clear();
+  return folder.CannotWrite(name, error);
+}
+
 }  // namespace
 
 std::optional<std::string> WriteFolderFiles(const std::string& directory, const std::vector<FolderFile>& files,
@@ -420,6 +448,29 @@ std::optional<std::string> WriteFolderFiles(const std::string& directory, const 
   if (failure) return change.Undo(*failure);
   change.Close();
   return std::nullopt;
+}
+
+std::optional<std::string> ReplaceFileAlone(const std::string& path, const std::string& bytes,
+                                            const FolderCalls& calls) {
+  const fs::path file(path);
+  const std::string directory = file.has_parent_path() ? file.parent_path().string() : ".";
+  const std::string name = file.filename().string();
+  std::string openFailure;
+  const Descriptor opened(OpenFolder(directory, openFailure));
+  if (opened.Get() < 0) return openFailure;
+  const Folder folder{opened.Get(), directory, calls};
+  RemoveLeftovers(folder, {{name, ""}});
+  std::string linked;
+  if (auto failure = LinkNewFile(folder, name, bytes, linked)) {
+    if (!linked.empty()) folder.Remove(linked);
+    return failure;
+  }
+  if (folder.Rename(linked, name) != 0) {
+    const int error = errno;
+    folder.Remove(linked);
+    return folder.CannotWrite(name, error);
+  }
+  return folder.Sync();
 }
 
 std::optional<std::string> FinishInterruptedChange(const std::string& directory) {

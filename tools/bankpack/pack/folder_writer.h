@@ -4,7 +4,8 @@
 // on the way puts back what the folder held, and a change cut short by a
 // kill or a power cut is completed or undone by the next writer before it
 // does anything else. No name in the folder is ever followed as a link,
-// and a lock file keeps two writers of one folder apart.
+// and a lock file keeps two writers of one folder apart. One file alone (an
+// export) is written old-or-new with neither journal nor lock.
 #pragma once
 
 #include <sys/types.h>
@@ -47,6 +48,14 @@ struct FolderCalls {
 // which the reason names where it is kept (the next writer puts it back).
 std::optional<std::string> WriteFolderFiles(const std::string& directory, const std::vector<FolderFile>& files,
                                             ExistingFile existing, const std::function<void()>& onceLocked = {},
+                                            const FolderCalls& calls = {});
+
+// Writes one file alone, as an export does: the old bytes or the new ones
+// under its name after any kill, with the old file's mode and owner where
+// the writer may give them, and neither a lock nor a journal left beside it.
+// A temporary an interrupted write left for the name is removed. Returns
+// what went wrong, or nothing when the file is in place.
+std::optional<std::string> ReplaceFileAlone(const std::string& path, const std::string& bytes,
                                             const FolderCalls& calls = {});
 
 // Completes or undoes, under the lock, a change that a writer of `directory`

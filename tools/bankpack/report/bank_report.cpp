@@ -235,6 +235,7 @@ std::string ReportText(const std::array<LevelReport, LevelCount>& report) {
   std::string text;
   for (int level = 0; level < LevelCount; ++level) {
     const LevelReport& r = report[level];
+    if (r.files.empty()) continue;  // a check of files that give other levels only
     const LevelFigures& f = r.figures;
     text += "report on level " + std::to_string(level + 1) + ", " + r.files + ": " + std::to_string(r.questions) +
             " questions, " + std::to_string(r.withScreenFitWarnings) + " with screen-fit warnings\n";

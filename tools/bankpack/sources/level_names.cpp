@@ -55,9 +55,22 @@ bool IsLevelSourceCandidate(const fs::directory_entry& entry) {
          LevelNamedBy(path) != 0;
 }
 
+bool IsExportOfSeveralLevels(const fs::directory_entry& entry) {
+  std::error_code error;
+  const std::string path = entry.path().string();
+  return entry.is_regular_file(error) && MayHoldSeveralLevels(path) && LevelNamedBy(path) == 0;
+}
+
+// Four sources that name no level and hold one each give levels 1 to 4 in order.
+bool FourInLevelOrder(const std::vector<std::string>& paths) {
+  return paths.size() == LevelCount && std::none_of(paths.begin(), paths.end(), [](const std::string& path) {
+           return LevelNamedBy(path) != 0 || MayHoldSeveralLevels(path);
+         });
+}
+
 // Files named for a level give that level; the others tell each
 // question's level, which a .txt source cannot.
-LevelSources WithFilesOfSeveralLevels(const std::vector<std::string>& paths) {
+LevelSources WithFilesOfSeveralLevels(const std::vector<std::string>& paths, LevelsWanted wanted) {
   std::vector<std::string> named, unnamed;
   for (const std::string& path : paths) {
     const int level = LevelNamedBy(path);
@@ -69,22 +82,27 @@ LevelSources WithFilesOfSeveralLevels(const std::vector<std::string>& paths) {
   }
   LevelSources sources = ByName(named);
   if (sources.usageError) return sources;
-  for (int level = 1; level <= LevelCount && unnamed.empty(); ++level) {
+  for (int level = 1; level <= LevelCount && unnamed.empty() && wanted == LevelsWanted::Every; ++level) {
     if (!NamesLevel(sources, level)) return {{}, "no source gives " + LevelLabel(level)};
   }
   for (const std::string& path : unnamed) sources.sources.push_back({path, 0});
   return sources;
 }
 
-LevelSources FromFolder(const std::string& folder) {
-  std::vector<std::string> named;
+// The files named for a level, or else the one file that tells each
+// question's level, as a folder holding a single export of a course does.
+LevelSources FromFolder(const std::string& folder, LevelsWanted wanted) {
+  std::vector<std::string> named, ofSeveralLevels;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     if (IsLevelSourceCandidate(*it)) named.push_back(it->path().string());
+    if (IsExportOfSeveralLevels(*it)) ofSeveralLevels.push_back(it->path().string());
   }
   if (error) return {{}, "cannot read the folder " + folder + ": " + error.message()};
+  if (named.empty() && ofSeveralLevels.size() == 1) return {{{ofSeveralLevels.front(), 0}}, std::nullopt};
   std::sort(named.begin(), named.end());  // the same message whatever the folder's order
   LevelSources sources = ByName(named);
+  if (wanted == LevelsWanted::AsGiven && !named.empty()) return sources;
   for (int level = 1; level <= LevelCount && !sources.usageError; ++level) {
     if (!NamesLevel(sources, level)) {
       sources.usageError = "the folder " + folder + " holds no source (" + SourceEndings + ") named for " + LevelLabel(level);
@@ -114,10 +132,14 @@ int LevelNamedByCategory(std::string_view part) {
   return LevelOfWord(part);
 }
 
-LevelSources ResolveLevelSources(const std::vector<std::string>& arguments) {
+LevelSources ResolveLevelSources(const std::vector<std::string>& arguments, LevelsWanted wanted) {
   std::error_code error;
-  if (arguments.size() == 1 && fs::is_directory(arguments.front(), error)) return FromFolder(arguments.front());
-  if (std::any_of(arguments.begin(), arguments.end(), MayHoldSeveralLevels)) return WithFilesOfSeveralLevels(arguments);
+  if (arguments.empty() && wanted == LevelsWanted::AsGiven) return {{}, "no source given; give the files, or a folder"};
+  if (arguments.size() == 1 && fs::is_directory(arguments.front(), error)) return FromFolder(arguments.front(), wanted);
+  if (std::any_of(arguments.begin(), arguments.end(), MayHoldSeveralLevels) ||
+      (wanted == LevelsWanted::AsGiven && !FourInLevelOrder(arguments))) {
+    return WithFilesOfSeveralLevels(arguments, wanted);
+  }
   if (arguments.size() == 1) {
     return {{}, Quoted(arguments.front()) + " is not a folder; give a folder or the four source files"};
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bank/question_bank.h"
+#include "bankpack/sources/source_kinds.h"
 
 // "tri", "eas", "med", "har" for levels 1 to 4: the names the sources go by.
 const char* LevelShortName(int level);
@@ -42,8 +43,11 @@ struct LevelSources {
 
 // The sources given: files that name their levels (or four .txt files in
 // level order), files that tell each question's level, or one folder of
-// files that name their levels.
-LevelSources ResolveLevelSources(const std::vector<std::string>& arguments);
+// files that name their levels or holding one file that tells each
+// question's level. With LevelsWanted::AsGiven any of these may give fewer
+// than the four levels.
+LevelSources ResolveLevelSources(const std::vector<std::string>& arguments,
+                                 LevelsWanted wanted = LevelsWanted::Every);
 
 // Four paths of levels 1 to 4, in that order.
 std::vector<SourcePlace> InLevelOrder(const std::array<std::string, LevelCount>& paths);

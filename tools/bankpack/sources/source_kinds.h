@@ -20,9 +20,14 @@ constexpr const char* SourceEndings = ".txt, .gift, .xml or .csv";
 bool HoldsSeveralLevels(SourceFormat format);
 
 // How a teacher's files are to be taken.
+// Whether the sources must give every level, as a bank to pack does, or
+// are taken as they are, as a teacher checks one file.
+enum class LevelsWanted { Every, AsGiven };
+
 struct SourceOptions {
   bool firstTwoWrong = false;  // --two-wrong first: of more wrong answers, keep the first two
   std::string encoding;        // --encoding NAME: the CSV files' encoding, when it is not UTF-8
+  LevelsWanted levels = LevelsWanted::Every;
 };
 
 struct FileQuestions {

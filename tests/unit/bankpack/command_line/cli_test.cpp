@@ -139,7 +139,9 @@ TEST_F(BankpackCommand, UsageErrorsExitWithTwoInTwoLines) {
       {"check --out x" + four, "unknown option --out", "check"},
       {"check --report=x" + four, "--report takes no value", "check"},
       {"check --two-wrong=second" + four, "--two-wrong takes \"first\": --two-wrong first", "check"},
-      {"report a.txt b.txt", "four source files are needed", "report"},
+      {"report a.txt b.txt", "\"a.txt\" names no level; a .txt source holds one level, which its name names (tri, eas, "
+                             "med or har)", "report"},
+      {"check", "no source given; give the files, or a folder", "check"},
       {"unpack --out src", "unpack takes one folder, the packed bank's; 0 given", "unpack"},
       {"unpack a b --out src", "unpack takes one folder, the packed bank's; 2 given", "unpack"},
       {"unpack bank", "unpack needs --out FOLDER, the folder to write the sources into", "unpack"},

@@ -1,6 +1,8 @@
 // The bankpack command on a teacher's files beside its own: levels from
 // the files' names and categories, what is skipped, and --two-wrong.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,8 +27,8 @@ TEST(FormatsCommand, PacksTextAndGiftSourcesTogetherAndNamesWhatItSkips) {
                          GiftQuestion("har.txt", " ~wrong c"));
   const std::string sources = " '" + gift + "' '" + tri + "'";
 
-  // Without the level's one question, the level is empty.
-  const CommandResult refused = RunBankpack("--check" + sources, scratch);
+  // Without the level's one question, the level is empty and the bank cannot be packed.
+  const CommandResult refused = RunBankpack("--out " + (scratch / "refused").string() + sources, scratch);
   EXPECT_EQ(refused.exitCode, ExitFaults);
   EXPECT_NE(refused.err.find(gift + ":13: skipped: the question has 3 wrong answers"), std::string::npos) << refused.err;
   EXPECT_NE(refused.err.find(gift + ":9: skipped: a true/false question\n"), std::string::npos) << refused.err;
@@ -49,7 +51,7 @@ TEST(FormatsCommand, PacksTextAndGiftSourcesTogetherAndNamesWhatItSkips) {
 TEST(FormatsCommand, AFileOfSeveralLevelsGivesEachOneAQuestionOrSaysWhichIt) {
   TempDirectory scratch;
   const std::string few = scratch.Write("few.gift", "$CATEGORY: tri\n\n" + GiftQuestion("1") + "$CATEGORY: har\n\n" + GiftQuestion("2"));
-  const CommandResult result = RunBankpack("--check '" + few + "'", scratch);
+  const CommandResult result = RunBankpack("--out '" + (scratch / "bank").string() + "' '" + few + "'", scratch);
   EXPECT_EQ(result.exitCode, ExitFaults);
   EXPECT_NE(result.err.find(few + ":1: no question here is of level 2 (eas)"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find(few + ":1: no question here is of level 3 (med)"), std::string::npos) << result.err;
@@ -64,6 +66,67 @@ TEST(FormatsCommand, AFileOfSeveralLevelsGivesEachOneAQuestionOrSaysWhichIt) {
   const CommandResult wrongOption = RunBankpack("--check --two-wrong all '" + few + "'", scratch);
   EXPECT_EQ(wrongOption.exitCode, ExitUsageOrIoError);
   EXPECT_NE(wrongOption.err.find("--two-wrong takes \"first\""), std::string::npos) << wrongOption.err;
+}
+
+// A check takes the files given as they are, levels missing or not, with
+// their report; a folder holding one export of the course is a bank to
+// every command, which a pack still needs whole.
+TEST(FormatsCommand, ACheckTakesItsFilesAloneAndAFolderOfOneExportIsABank) {
+  TempDirectory scratch;
+  for (const char* folder : {"few", "whole"}) std::filesystem::create_directories(scratch / folder);
+  const std::string few = scratch.Write("few/course.gift", "$CATEGORY: tri\n\n" + GiftQuestion("1") +
+                                                              "$CATEGORY: har\n\n" + GiftQuestion("2") + "::tf:: T? {T}\n");
+  const std::string eas = scratch.Write("eas.txt", packer_test::QuestionSource("eas"));
+  std::string whole;
+  for (const char* level : {"tri", "eas", "med", "har"}) whole += "$CATEGORY: " + std::string(level) + "\n\n" + GiftQuestion(level);
+  scratch.Write("whole/course.gift", whole);
+  const std::string fewFolder = (scratch / "few").string(), wholeFolder = (scratch / "whole").string();
+  const std::string fewTally = few + ": 2 questions taken, 1 skipped (1 of a type the drill does not ask), 0 hints made\n";
+  const struct {
+    std::string arguments;
+    int exitCode;
+    std::string out;  // what standard output begins with
+    std::string err;  // a line standard error holds
+  } cases[] = {
+      {"check '" + few + "'", ExitDone, "bankpack: checked 1 + 0 + 0 + 1 questions; nothing written\n", fewTally},
+      {"check '" + eas + "'", ExitDone, "bankpack: checked 0 + 1 + 0 + 0 questions; nothing written\n", ""},
+      {"check '" + fewFolder + "'", ExitDone, "bankpack: checked 1 + 0 + 0 + 1", fewTally},
+      {"report '" + few + "' '" + eas + "'", ExitDone, "report on level 1, " + few + ": 1 questions", fewTally},
+      {"pack --out bank1 '" + fewFolder + "'", ExitFaults, "", few + ":1: no question here is of level 2 (eas)"},
+      {"pack --out bank2 '" + few + "' '" + eas + "'", ExitFaults, "", few + ":1: no question here is of level 3 (med)"},
+      {"pack --out bank3 '" + wholeFolder + "'", ExitDone, "bankpack: packed 1 + 1 + 1 + 1 questions", ""},
+  };
+  for (const auto& c : cases) {
+    const CommandResult result = RunBankpack(c.arguments, scratch);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.err;
+    EXPECT_TRUE(result.out.starts_with(c.out)) << c.arguments << "\n" << result.out;
+    EXPECT_NE(result.err.find(c.err), std::string::npos) << c.arguments << "\n" << result.err;
+    EXPECT_EQ(result.err.find("no source gives"), std::string::npos) << c.arguments << "\n" << result.err;
+  }
+  // Levels that no file gives are left out of the report.
+  const CommandResult report = RunBankpack("report '" + few + "'", scratch);
+  EXPECT_NE(report.out.find("report on level 4, " + few), std::string::npos) << report.out;
+  EXPECT_EQ(report.out.find("report on level 2"), std::string::npos) << report.out;
+}
+
+// Faults, warnings and skips are said by file, in the order given, and by
+// line, whatever their kind; each file's closing line comes last.
+TEST(FormatsCommand, MessagesAreSaidByFileThenLine) {
+  TempDirectory scratch;
+  const std::string second = scratch.Write(
+      "second.gift", "$CATEGORY: har\n\n::tf:: T? {T}\n\n::a:: q? {=r ~w ~x ####h} {=y ~z ~v}\n");
+  const std::string first = scratch.Write("first.gift", "$CATEGORY: tri\n\n::b:: q? {=r ~w ~x}\n\n::m:: M? {=a ->b}\n");
+  const CommandResult result = RunBankpack("check '" + second + "' '" + first + "'", scratch);
+  EXPECT_EQ(result.exitCode, ExitFaults);
+  const std::vector<std::string> expected = {
+      second + ":3: skipped:", second + ":5: a second answer set", first + ":3: warning:", first + ":5: skipped:",
+      second + ": 0 questions taken", first + ": 1 question taken", "bankpack: 1 fault"};
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = result.err.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(result.err.substr(start, end - start));
+  }
+  ASSERT_EQ(lines.size(), expected.size()) << result.err;
+  for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_TRUE(lines[k].starts_with(expected[k])) << result.err;
 }
 
 // What would reach a student as raw markup, or at a level the teacher never

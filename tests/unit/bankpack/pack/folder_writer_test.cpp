@@ -267,6 +267,36 @@ TEST(FolderWriter, TheNextWriteRemovesTheTemporaryFilesAKilledOneLeft) {
   EXPECT_EQ(Snapshot(folder.Path()), expected);
 }
 
+// One file written alone, as an export writes it: whichever call fails,
+// the name holds the old bytes or, once renamed in, the new ones, still of
+// the old mode, and nothing else is left beside it: no lock, no temporary,
+// not even one a killed write left.
+TEST(FolderWriter, AFileWrittenAloneIsTheOldOrTheNewWithNothingBeside) {
+  const struct {
+    Call call;
+    int failAt;
+    bool becomesNew;  // the fault comes after the rename
+  } cases[] = {
+      {Call::Write, 0, true}, {Call::Write, 1, false}, {Call::Fsync, 1, false},
+      {Call::Link, 1, false}, {Call::Rename, 1, false}, {Call::Fsync, 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("call " + std::to_string(static_cast<int>(c.call)) + " failing at use " + std::to_string(c.failAt));
+    TempDirectory folder;
+    folder.Write("out.gift", "old\n");
+    folder.Write(".out.gift.new-abcd1234", "left by a kill");
+    ASSERT_EQ(chmod((folder / "out.gift").c_str(), 0600), 0);
+    InjectedFault fault{c.call, c.failAt};
+    const std::optional<std::string> failure =
+        ReplaceFileAlone((folder / "out.gift").string(), "new\n", CallsWith(fault));
+    EXPECT_EQ(failure.has_value(), c.failAt != 0);
+    EXPECT_EQ(Snapshot(folder.Path()), (FolderSnapshot{{"out.gift", c.becomesNew ? "new\n" : "old\n"}}));
+    struct stat status {};
+    ASSERT_EQ(stat((folder / "out.gift").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+  }
+}
+
 TEST(FolderWriter, ASecondWriterIsToldAtOnceThatTheFolderIsBusy) {
   TempDirectory folder;
   const std::string directory = folder.Path().string();

@@ -258,10 +258,15 @@ Scenario PackOver(const fs::path& folder, const fs::path& oldBank,
 }
 
 // The test's end: whatever the last kill left, a whole run leaves `whole` and nothing else.
-void ExpectNextRunLeaves(const Scenario& scenario, const fs::path& folder, FolderSnapshot whole) {
+void ExpectNextRunLeaves(const Scenario& scenario, const fs::path& folder, const FolderSnapshot& whole) {
   ASSERT_EQ(RunTraced({"-e", "trace=none"}, scenario.arguments), 0);
-  whole[FolderLockName] = "";
   EXPECT_EQ(Snapshot(folder), whole);
+}
+
+// A folder written as one change keeps its lock file.
+FolderSnapshot Locked(FolderSnapshot files) {
+  files[FolderLockName] = "";
+  return files;
 }
 
 TEST_F(InterruptedChange, APackKilledAnywhereLeavesTheOldBankOrTheNewOne) {
@@ -270,7 +275,7 @@ TEST_F(InterruptedChange, APackKilledAnywhereLeavesTheOldBankOrTheNewOne) {
   if (HasFatalFailure()) return;
   KillAtRandom(pack);
   if (HasFatalFailure()) return;
-  ExpectNextRunLeaves(pack, folder(), newBank);
+  ExpectNextRunLeaves(pack, folder(), Locked(newBank));
 }
 
 // Into an empty folder, the four sources of the old bank; a kill leaves a
@@ -295,11 +300,12 @@ TEST_F(InterruptedChange, AnUnpackKilledAnywhereLeavesItsFourSourcesOrNone) {
   KillAtRandom(unpack);
   if (HasFatalFailure()) return;
   unpack.prepare();
-  ExpectNextRunLeaves(unpack, sources, unpacked);
+  ExpectNextRunLeaves(unpack, sources, Locked(unpacked));
 }
 
 // Over a teacher's file of mode 600, the export of the new bank: the old
-// file or the new one, either of them still 600, with no finishing needed.
+// file or the new one, either of them still 600, with no finishing needed
+// and no lock file left beside it.
 TEST_F(InterruptedChange, AnExportKilledAnywhereLeavesTheOldFileOrTheNewOne) {
   const fs::path file = folder() / "bank.csv";
   const std::string old = "the teacher's own key\n";

@@ -88,6 +88,45 @@ TEST(LevelNames, FilesOfSeveralLevelsTellTheirQuestionsLevels) {
   }
 }
 
+// A check takes what it is given, however few levels; four unnamed .txt
+// files still keep their order, one names no level.
+TEST(LevelNames, FilesTakenAsGivenMayGiveFewerLevels) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<SourcePlace> places;
+    const char* reason;  // empty when taken
+  } cases[] = {
+      {{"x/eas.txt"}, {{"x/eas.txt", 2}}, ""},
+      {{"har.txt", "one.gift"}, {{"har.txt", 4}, {"one.gift", 0}}, ""},
+      {{"d.txt", "c.txt", "b.txt", "a.txt"}, InLevelOrder({"d.txt", "c.txt", "b.txt", "a.txt"}), ""},
+      {{"notes.txt"}, {}, "\"notes.txt\" names no level"},
+      {{"tri.txt", "1-tri.txt"}, {}, "both name level 1 (tri)"},
+      {{}, {}, "no source given"},
+  };
+  for (const auto& c : cases) {
+    const LevelSources sources = ResolveLevelSources(c.arguments, LevelsWanted::AsGiven);
+    EXPECT_EQ(sources.sources, c.places) << ::testing::PrintToString(c.arguments);
+    EXPECT_NE(sources.usageError.value_or("").find(c.reason), std::string::npos) << sources.usageError.value_or("");
+    EXPECT_EQ(sources.usageError.has_value(), *c.reason != 0);
+  }
+}
+
+// A folder of one export holds every level in that one file; beside files
+// named for levels, or beside a second export, it is no bank of its own.
+TEST(LevelNames, AFolderHoldingOneExportGivesIt) {
+  TempDirectory folder;
+  const std::string dir = folder.Path().string();
+  std::ofstream(folder / "course.gift") << "";
+  std::ofstream(folder / "notes.txt") << "";
+  EXPECT_EQ(ResolveLevelSources({dir}).sources, (std::vector<SourcePlace>{{dir + "/course.gift", 0}}));
+  std::ofstream(folder / "old.xml") << "";
+  EXPECT_TRUE(ResolveLevelSources({dir}).usageError);
+  std::filesystem::remove(folder / "old.xml");
+  std::ofstream(folder / "eas.txt") << "";
+  EXPECT_TRUE(ResolveLevelSources({dir}).usageError);
+  EXPECT_EQ(ResolveLevelSources({dir}, LevelsWanted::AsGiven).sources, (std::vector<SourcePlace>{{dir + "/eas.txt", 2}}));
+}
+
 TEST(LevelNames, AFolderGivesItsFourNamedTextFiles) {
   TempDirectory folder;
   for (const char* name : {"4-har.txt", "1-tri.txt", "3-med.txt", "2-eas.txt", "FORMAT.md", "notes.txt", "tri.txt~"}) {
