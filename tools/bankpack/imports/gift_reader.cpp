@@ -284,8 +284,8 @@ class GiftReader {
     const std::size_t first = block.FindAny("~=", {answers.begin, general});
     const Span leading = block.Trimmed({answers.begin, first});
     if (!leading.Empty()) {
-      question.faults.push_back({block.LineAt(leading.begin), "\"" + std::string(block.Text(leading)) +
-                                                                   "\" stands before the first answer; each answer "
+      question.faults.push_back({block.LineAt(leading.begin), QuotedText(block.Text(leading)) +
+                                                                   " stands before the first answer; each answer "
                                                                    "starts with = or ~"});
     }
     WarnOfDashes(block, {first, general}, question);

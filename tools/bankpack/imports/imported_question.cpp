@@ -20,8 +20,6 @@ constexpr std::size_t KeptWrongAnswers = 6;
 // The lines a warning names; the report names them all.
 constexpr std::size_t NamedLines = 10;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 // Why a question does not fit: the reason it is counted under, and what
 // its skipped line says.
 struct Misfit {
@@ -63,7 +61,7 @@ std::vector<Misfit> AnswerMisfits(const ImportedQuestion& question, const Import
 // The warning that names the wrong answers --two-wrong first drops.
 std::string DroppedWrongAnswers(const std::vector<ImportedText>& wrong, std::size_t count) {
   std::vector<std::string> dropped;
-  for (std::size_t k = 2; k < wrong.size(); ++k) dropped.push_back(Quoted(wrong[k].text));
+  for (std::size_t k = 2; k < wrong.size(); ++k) dropped.push_back(QuotedText(wrong[k].text));
   if (count > wrong.size()) dropped.push_back(std::to_string(count - wrong.size()) + " more");
   return "the question has " + Count(count, "wrong answer") + "; --two-wrong first keeps the first two and drops " +
          WordList(dropped);
@@ -133,7 +131,7 @@ ImportedText ImportedQuestion::Text(std::string_view text, TextFormat format, in
   }
   if (plain.unread) faults.push_back({textLine, what + " is " + *plain.unread + ", more than the packer reads"});
   if (plain.rawTag) {
-    warnings.push_back({textLine, what + " holds " + Quoted(*plain.rawTag) +
+    warnings.push_back({textLine, what + " holds " + QuotedText(*plain.rawTag) +
                                       ", an HTML tag in a plain text; the student sees it as written"});
   }
   return {std::move(plain.text), textLine, std::move(unshowable)};
@@ -143,7 +141,7 @@ ImportedText ImportedQuestion::Text(std::string_view text, TextFormat format, in
 int ImportedFile::LevelOf(const ImportedQuestion& question) {
   const int told = question.level.empty() ? 0 : LevelNamedByCategory(question.level);
   if (told > 0 && level_ > 0 && told != level_) {
-    Fault(question.line, std::string(words_.level) + " " + Quoted(question.level) + " names " + LevelLabel(told) +
+    Fault(question.line, std::string(words_.level) + " " + QuotedText(question.level) + " names " + LevelLabel(told) +
                              ", but the file's name names " + LevelLabel(level_));
     return 0;
   }
@@ -151,7 +149,7 @@ int ImportedFile::LevelOf(const ImportedQuestion& question) {
   if (level_ > 0) return level_;
   std::string why = question.level.empty()
                         ? std::string(words_.noLevel)
-                        : std::string(words_.level) + " " + Quoted(question.level) + " names none";
+                        : std::string(words_.level) + " " + QuotedText(question.level) + " names none";
   Fault(question.line, "the question's level cannot be told: the file's name names none, and " + why +
                            " (a level is named by tri, eas, med, har, trivial, easy, medium or hard alone, in any "
                            "case, or by its number)");
@@ -219,7 +217,7 @@ FileQuestions ImportedFile::Questions() {
     std::vector<std::string> named;
     for (std::size_t k = 0; k < lines.size() && k < NamedLines; ++k) named.push_back(std::to_string(lines[k]));
     if (lines.size() > NamedLines) named.push_back(std::to_string(lines.size() - NamedLines) + " more");
-    const std::string shown = Quoted(std::string(MadeHint));
+    const std::string shown = QuotedText(std::string(MadeHint));
     // One question is the warning's own line.
     Warning(lines.front(), lines.size() == 1
                                ? "the question has no hint, so it shows " + shown + "; give it " + words_.hint

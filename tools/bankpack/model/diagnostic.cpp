@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bank/bank_fault.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -119,6 +120,19 @@ std::string TallyText(const ImportTally& tally) {
 
 std::string Count(std::size_t count, const char* what) {
   return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+std::string QuotedText(std::string_view utf8) {
+  std::size_t end = 0;
+  std::size_t characters = 0;
+  while (end < utf8.size() && characters < QuotedTextWidth - 1) {
+    end += NextUtf8Char(utf8, end).length;
+    ++characters;
+  }
+  if (end >= utf8.size()) return "\"" + std::string(utf8) + "\"";
+  // One character more would fit in place of the mark.
+  if (end + NextUtf8Char(utf8, end).length >= utf8.size()) return "\"" + std::string(utf8) + "\"";
+  return "\"" + std::string(utf8.substr(0, end)) + "…\"";
 }
 
 std::string WordList(const std::vector<std::string>& items) {

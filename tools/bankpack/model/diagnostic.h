@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Diagnostic {
@@ -85,6 +86,12 @@ std::string FormatSkip(const Diagnostic& skip);
 std::string TallyText(const ImportTally& tally);
 // "1 hint", "3 hints": `what` counted.
 std::string Count(std::size_t count, const char* what);
+// A text of a source as a message quotes it: in double quotes, and cut to
+// a screen width with "…" where it is longer, so one long text does not
+// bury the message.
+std::string QuotedText(std::string_view utf8);
+// The most characters a quoted text shows, "…" included.
+inline constexpr std::size_t QuotedTextWidth = 80;
 // "a, b and c", as messages list things.
 std::string WordList(const std::vector<std::string>& items);
 // "file: and 12 more faults not shown" (or warnings)

@@ -86,9 +86,9 @@ class SourceParser {
     const bool isField = std::string_view("QAWH").find(letter) != std::string_view::npos;
     const char field = isField ? letter : ExpectsQuestion() ? 'Q' : FieldLetter(nextField_);
     if (isField) {
-      Fault("\"" + written + "\" should be written " + letter + ": (a capital letter, the colon right after it)");
+      Fault(QuotedText(written) + " should be written " + letter + ": (a capital letter, the colon right after it)");
     } else {
-      Fault("\"" + written + "\" is not a field: a field line starts with Q:, A:, W: or H:");
+      Fault(QuotedText(written) + " is not a field: a field line starts with Q:, A:, W: or H:");
     }
     std::string_view rest = line.substr(colon + 1);
     int column = static_cast<int>(colon) + 2;
