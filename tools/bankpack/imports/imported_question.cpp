@@ -103,7 +103,11 @@ class QuestionBuilder {
     BankCharacters characters = ToBankCharacters(utf8);
     const std::string what = std::string("the ") + FieldName(field) + ": ";
     if (characters.invalidUtf8) Unshowable(line, what + "not valid UTF-8");
-    for (const RefusedCharacter& refused : characters.refused) Unshowable(line, what + refused.reason);
+    // Where it stands in the text as the drill would show it: the markup
+    // read, the source's own columns are gone.
+    for (const RefusedCharacter& refused : characters.refused) {
+      Unshowable(line, what + "character " + std::to_string(refused.index + 1) + ": " + refused.reason);
+    }
     return std::move(characters.bytes);
   }
 
