@@ -104,6 +104,15 @@ std::optional<std::string> OneCellFault(char32_t codePoint) {
   return std::nullopt;
 }
 
+// Why a combining mark left over once the text is composed cannot stand:
+// `base` is the character it goes on, if any.
+std::string CombiningMarkFault(std::optional<char32_t> base, char32_t mark) {
+  const std::string named = "a " + CombiningMarkName(mark) + " (" + CodePointName(mark) + ")";
+  if (!base) return named + " has no character before it to go on";
+  return "'" + EncodeUtf8(*base) + "' followed by " + named +
+         " has no composed form, and the drill shows one character a cell";
+}
+
 // Bell, backspace, line feed and carriage return: the screen acts on these
 // codes instead of showing their pictures.
 bool ScreenActsOn(std::uint8_t byte) { return byte == 7 || byte == 8 || byte == 10 || byte == 13; }
@@ -143,19 +152,6 @@ std::optional<std::string> CharacterFault(char32_t codePoint) {
   }
   return shown + " cannot be shown: the screen takes its code as a control (∙ or · is a dot that works)";
 }
-
-namespace {
-
-// Why a combining mark left over once the text is composed cannot stand:
-// `base` is the character it goes on, if any.
-std::string CombiningMarkFault(std::optional<char32_t> base, char32_t mark) {
-  const std::string named = "a " + CombiningMarkName(mark) + " (" + CodePointName(mark) + ")";
-  if (!base) return named + " has no character before it to go on";
-  return "'" + EncodeUtf8(*base) + "' followed by " + named +
-         " has no composed form, and the drill shows one character a cell";
-}
-
-}  // namespace
 
 BankCharacters ToBankCharacters(std::string_view utf8) {
   BankCharacters characters;
