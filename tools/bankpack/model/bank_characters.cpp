@@ -5,18 +5,21 @@
 #include <set>
 
 #include "bank/bank_format.h"
+#include "bankpack/model/composed_form.h"
+#include "bankpack/model/unicode_properties.h"
 #include "console/cp437_glyphs.h"
 #include "console/utf8.h"
 
 namespace {
 
 // Look-alikes that editors and keyboards produce for characters of the set:
-// the ohm sign for omega, the Greek mu for the micro sign, beta for sharp s.
+// the Greek mu for the micro sign, beta for sharp s. (The ohm sign is omega
+// once the text is composed.)
 struct Alias {
   char32_t codePoint;
   std::uint8_t byte;
 };
-constexpr std::array<Alias, 3> Aliases = {{{0x2126, 0xEA}, {0x03BC, 0xE6}, {0x03B2, 0xE1}}};
+constexpr std::array<Alias, 2> Aliases = {{{0x03BC, 0xE6}, {0x03B2, 0xE1}}};
 
 // What a word processor or a web page puts in pasted text, and what to
 // write instead. Only suggested: the teacher decides, since a superscript
@@ -26,7 +29,7 @@ struct StandIn {
   const char* what;
   const char* instead;
 };
-constexpr std::array<StandIn, 29> StandIns = {{
+constexpr std::array<StandIn, 28> StandIns = {{
     {0x2018, "a curly quote", "'"},
     {0x2019, "a curly quote", "'"},
     {0x201A, "a low curly quote", "'"},
@@ -50,7 +53,6 @@ constexpr std::array<StandIn, 29> StandIns = {{
     {0x2A7D, "a slanted less-than-or-equal sign", "\u2264"},
     {0x2A7E, "a slanted greater-than-or-equal sign", "\u2265"},
     {0x2103, "a degree Celsius sign", "\u00B0C"},
-    {0x212A, "a Kelvin sign", "K"},
     {0x2026, "an ellipsis", "..."},
     {0x00A0, "a non-breaking space", "a plain blank"},
     {0x202F, "a narrow non-breaking space", "a plain blank"},
@@ -93,6 +95,24 @@ std::string CodePointName(char32_t codePoint) {
   return name;
 }
 
+// Why one cell of the screen cannot show a character, for those that are
+// not in the set because of how they are written.
+std::optional<std::string> OneCellFault(char32_t codePoint) {
+  if (IsEmoji(codePoint)) return std::string("is an emoji, which a terminal shows in two cells or as a picture");
+  if (IsWide(codePoint)) return std::string("takes two cells of the screen, and the drill shows one character a cell");
+  if (IsRightToLeft(codePoint)) return std::string("is written right to left, and the drill's lines run left to right");
+  return std::nullopt;
+}
+
+// Why a combining mark left over once the text is composed cannot stand:
+// `base` is the character it goes on, if any.
+std::string CombiningMarkFault(std::optional<char32_t> base, char32_t mark) {
+  const std::string named = "a " + CombiningMarkName(mark) + " (" + CodePointName(mark) + ")";
+  if (!base) return named + " has no character before it to go on";
+  return "'" + EncodeUtf8(*base) + "' followed by " + named +
+         " has no composed form, and the drill shows one character a cell";
+}
+
 // Bell, backspace, line feed and carriage return: the screen acts on these
 // codes instead of showing their pictures.
 bool ScreenActsOn(std::uint8_t byte) { return byte == 7 || byte == 8 || byte == 10 || byte == 13; }
@@ -127,6 +147,7 @@ std::optional<std::string> CharacterFault(char32_t codePoint) {
     if (const std::optional<Advice> advice = AdviceFor(codePoint)) {
       return shown + ", " + advice->what + ", is not in the PC character set: write " + advice->instead + " instead";
     }
+    if (const std::optional<std::string> why = OneCellFault(codePoint)) return shown + " " + *why;
     return shown + " is not in the PC character set (code page 437)";
   }
   return shown + " cannot be shown: the screen takes its code as a control (∙ or · is a dot that works)";
@@ -134,19 +155,28 @@ std::optional<std::string> CharacterFault(char32_t codePoint) {
 
 BankCharacters ToBankCharacters(std::string_view utf8) {
   BankCharacters characters;
-  std::set<char32_t> reported;
+  std::vector<PlacedCharacter> text;
   for (std::size_t position = 0, index = 0; position < utf8.size(); ++index) {
     const Utf8Char next = NextUtf8Char(utf8, position);
     position += next.length;
-    if (!next.valid) {
-      if (!characters.invalidUtf8) characters.invalidUtf8 = index;
+    if (next.valid) {
+      text.push_back({next.codePoint, index});
+    } else if (!characters.invalidUtf8) {
+      characters.invalidUtf8 = index;
+    }
+  }
+  std::set<char32_t> reported;
+  std::optional<char32_t> base;
+  for (const PlacedCharacter& character : ComposedForm(text)) {
+    const bool mark = IsCombiningMark(character.codePoint);
+    const std::optional<std::string> fault =
+        mark ? CombiningMarkFault(base, character.codePoint) : CharacterFault(character.codePoint);
+    if (!mark) base = character.codePoint;
+    if (fault) {
+      if (reported.insert(character.codePoint).second) characters.refused.push_back({character.index, *fault});
       continue;
     }
-    if (const std::optional<std::string> fault = CharacterFault(next.codePoint)) {
-      if (reported.insert(next.codePoint).second) characters.refused.push_back({index, *fault});
-      continue;
-    }
-    characters.bytes.push_back(static_cast<char>(*BankCharacterByte(next.codePoint)));
+    characters.bytes.push_back(static_cast<char>(*BankCharacterByte(character.codePoint)));
   }
   return characters;
 }

@@ -1,6 +1,8 @@
 // Which characters a bank text may hold: the PC character set (code page
 // 437) but for the few the drill takes as markup or controls, with advice
-// for the look-alikes editors and web pages put in their place.
+// for the look-alikes editors and web pages put in their place. Texts are
+// read in composed form (NFC), so a letter and its combining accent are the
+// one character they make.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +22,7 @@ std::optional<std::uint8_t> BankCharacterByte(char32_t codePoint);
 std::optional<std::string> CharacterFault(char32_t codePoint);
 
 struct RefusedCharacter {
-  std::size_t index = 0;  // characters before it in the text
+  std::size_t index = 0;  // characters before it in the text as written
   std::string reason;
 };
 
@@ -30,5 +32,5 @@ struct BankCharacters {
   std::optional<std::size_t> invalidUtf8;  // the index of the first byte that is not UTF-8
 };
 
-// A stretch of UTF-8 text in the bank's bytes.
+// A stretch of UTF-8 text in the bank's bytes, composed first.
 BankCharacters ToBankCharacters(std::string_view utf8);

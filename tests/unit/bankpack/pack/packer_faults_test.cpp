@@ -58,6 +58,10 @@ std::vector<FaultCase> FaultCases() {
       {"tab", 1, "Q: q\nA: a\nW: b\nW: c\nH: tab\there\n", {{5, {"tab"}}}},
       {"control character", 1, "Q: bell\x07\n" + rest, {{1, {"control character U+0007"}}}},
       {"character outside the set", 1, "Q: q\nA: 5 €\nW: b\nW: c\nH: d\n", {{2, {"U+20AC) is not in the PC character set"}}}},
+      // Columns count the characters as written, before they are composed.
+      {"what one cell cannot show", 1, "Q: q\u0301 \u4E2D\n" + rest,
+       {{1, {"column 5: 'q' followed by a combining acute accent (U+0301) has no composed form"}},
+        {1, {"column 7: '\u4E2D' (U+4E2D) takes two cells of the screen"}}}},
       {"picture the screen takes as a control", 2, "Q: • dot\n" + rest, {{1, {"cannot be shown"}}}},
       {"invalid UTF-8", 2, "Q: caf\xC3\n" + rest, {{1, {"not valid UTF-8; save the file as UTF-8"}}}},
       // A file in another encoding is one cause, however many lines it spoils.

@@ -79,8 +79,8 @@ TEST(Cp437, MapsTheCharactersOfTheSet) {
       {U'ⁿ', 0xFC},  {U'■', 0xFE},  {U'α', 0xE0},  {U'ß', 0xE1},  {U'π', 0xE3},  {U'∞', 0xEC}, {U'Ç', 0x80},
       {U'ƒ', 0x9F},  {U'░', 0xB0},  {U'┐', 0xBF},  {U'└', 0xC0},  {U'▀', 0xDF},  {U'═', 0xCD}, {U'½', 0xAB},
       {U'☺', 0x01},  {U'→', 0x1A},  {U'←', 0x1B},  {U'▼', 0x1F},  {U'⌂', 0x7F},
-      // What keyboards give for ohm, micro and beta.
-      {U'\u2126', 0xEA}, {U'\u03BC', 0xE6}, {U'\u03B2', 0xE1},
+      // What keyboards give for micro and beta.
+      {U'\u03BC', 0xE6}, {U'\u03B2', 0xE1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BankCharacterByte(c.codePoint), std::optional<std::uint8_t>(static_cast<std::uint8_t>(c.byte)))
@@ -95,7 +95,7 @@ TEST(Cp437, MapsTheCharactersOfTheSet) {
 TEST(Cp437, EveryByteButTheTwoBlanksHasExactlyOneCharacter) {
   std::array<int, 256> seen{};
   for (char32_t codePoint = 1; codePoint < 0x10000; ++codePoint) {
-    if (codePoint == 0x2126 || codePoint == 0x03BC || codePoint == 0x03B2) continue;  // look-alikes
+    if (codePoint == 0x03BC || codePoint == 0x03B2) continue;  // look-alikes
     if (const std::optional<std::uint8_t> byte = BankCharacterByte(codePoint)) ++seen[*byte];
   }
   EXPECT_EQ(seen[0], 0);

@@ -94,6 +94,19 @@ TEST(Unpack, BanksOurPackerWroteComeBackByteForByte) {
   }
 }
 
+// An accent typed after its letter is the letter the bank holds; it comes
+// back as one character.
+TEST(Unpack, ADecomposedAccentPacksAndComesBackComposed) {
+  std::array<std::string, LevelCount> texts;
+  texts[0] = "Q: Which cafe\u0301?\nA: cafe\u0301\nW: b\nW: c\nH: d\n";
+  TempDirectory scratch;
+  const auto sources = packer_test::WriteSources(scratch, packer_test::Sources(texts));
+  ASSERT_EQ(PackBankFiles(sources, (scratch / "bank").string()).status, RunStatus::Done);
+  const RunResult unpacked = UnpackBank((scratch / "bank").string(), (scratch / "src").string());
+  ASSERT_EQ(unpacked.status, RunStatus::Done) << ::testing::PrintToString(unpacked.messages);
+  EXPECT_NE(ReadFile(scratch / "src" / "tri.txt").find("Q: Which caf\u00E9?\nA: caf\u00E9\n"), std::string::npos);
+}
+
 TEST(Unpack, AnotherWritersBankPacksToTheSameQuestions) {
   Bank bank = {Level{Plain("1"), Plain("2")}, Level{Plain("3")}, Level{Plain("4")}, Level{Plain("5")}};
   bank[0][0] = {"Which gate?Z2A B | YZ0Z1odd", "XOR", "OR", "NAND", "Inputs differZ0give 1."};

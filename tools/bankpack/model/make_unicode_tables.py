@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Writes unicode_tables.generated.cpp next to this script from python3's
+Unicode character database: what the packer needs to compose texts (NFC)
+and to say why a character cannot stand in one cell of the screen.
+
+Run it again after a change here or to move to a newer Unicode version:
+    python3 tools/bankpack/model/make_unicode_tables.py
+"""
+
+import os
+import unicodedata
+
+LAST_CODE_POINT = 0x10FFFF
+
+# Combining marks named in faults: the blocks of combining diacritical marks
+# that Latin, Greek and Cyrillic texts and formulas use. Others are "a
+# combining mark".
+NAMED_MARK_BLOCKS = [(0x0300, 0x036F), (0x1AB0, 0x1AFF), (0x1DC0, 0x1DFF), (0x20D0, 0x20FF), (0xFE20, 0xFE2F)]
+
+# Emoji. The database has no emoji property, so this is the short list:
+# - the pictograph blocks U+1F300-1FAFF (faces, objects, animals, skin tones);
+# - the regional indicators U+1F1E6-1F1FF that pair into flags;
+# - in U+2300-2BFF and U+1F000-1F2FF, the wide symbols: those are the ones
+#   shown as emoji by default (the watch, the hot beverage, the check mark,
+#   the star, the mahjong dragon, the squared AB), while the narrow ones of
+#   those blocks stay text symbols.
+PICTOGRAPHS = (0x1F300, 0x1FAFF)
+REGIONAL_INDICATORS = (0x1F1E6, 0x1F1FF)
+WIDE_SYMBOL_BLOCKS = [(0x2300, 0x2BFF), (0x1F000, 0x1F2FF)]
+
+
+def inside(code_point, block):
+    return block[0] <= code_point <= block[1]
+
+
+def unassigned(code_point):
+    return unicodedata.category(chr(code_point)) == "Cn"
+
+
+def ranges(has, bridge_unassigned):
+    """The ranges of assigned code points that have a property (the database
+    gives unassigned ones a width of their own); with bridge_unassigned, gaps
+    of unassigned code points are closed, so the table stays short."""
+    found = []
+    for code_point in range(LAST_CODE_POINT + 1):
+        if not unassigned(code_point) and has(code_point):
+            if found and (found[-1][1] == code_point - 1 or
+                          (bridge_unassigned and all(unassigned(c) for c in range(found[-1][1] + 1, code_point)))):
+                found[-1][1] = code_point
+            else:
+                found.append([code_point, code_point])
+    return found
+
+
+def canonical_decomposition(code_point):
+    mapping = unicodedata.decomposition(chr(code_point))
+    if not mapping or mapping.startswith("<"):
+        return None
+    return [int(part, 16) for part in mapping.split()]
+
+
+def decompositions():
+    table = []
+    for code_point in range(LAST_CODE_POINT + 1):
+        parts = canonical_decomposition(code_point)
+        if parts:
+            table.append((code_point, parts[0], parts[1] if len(parts) == 2 else 0))
+    return table
+
+
+def compositions(decomposed):
+    # A pair composes back unless the character is excluded from composition
+    # (or its mapping starts with a non-starter); NFC of the pair says which.
+    table = []
+    for composite, first, second in decomposed:
+        if second and unicodedata.normalize("NFC", chr(first) + chr(second)) == chr(composite):
+            table.append((first, second, composite))
+    return sorted(table)
+
+
+def combining_classes():
+    found = []
+    for code_point in range(LAST_CODE_POINT + 1):
+        combining_class = unicodedata.combining(chr(code_point))
+        if not combining_class:
+            continue
+        if found and found[-1][1] == code_point - 1 and found[-1][2] == combining_class:
+            found[-1][1] = code_point
+        else:
+            found.append([code_point, code_point, combining_class])
+    return found
+
+
+def is_emoji(code_point):
+    character = chr(code_point)
+    if inside(code_point, PICTOGRAPHS):
+        return unicodedata.category(character) in ("So", "Sk")
+    if inside(code_point, REGIONAL_INDICATORS):
+        return True
+    return (any(inside(code_point, block) for block in WIDE_SYMBOL_BLOCKS) and
+            unicodedata.category(character) in ("So", "Sm") and unicodedata.east_asian_width(character) == "W")
+
+
+def is_wide(code_point):
+    return unicodedata.east_asian_width(chr(code_point)) in ("W", "F")
+
+
+def is_right_to_left(code_point):
+    return unicodedata.bidirectional(chr(code_point)) in ("R", "AL")
+
+
+def is_combining_mark(code_point):
+    return unicodedata.category(chr(code_point)).startswith("M")
+
+
+def mark_names():
+    names = []
+    for first, last in NAMED_MARK_BLOCKS:
+        for code_point in range(first, last + 1):
+            if is_combining_mark(code_point):
+                names.append((code_point, unicodedata.name(chr(code_point)).lower()))
+    return names
+
+
+def hex_code(code_point):
+    return "0x%04X" % code_point
+
+
+def range_table(name, found):
+    rows = ["    {%s, %s}," % (hex_code(first), hex_code(last)) for first, last in found]
+    return ["const CodePointRange %sTable[] = {" % name] + rows + ["};",
+            "const std::span<const CodePointRange> %s(%sTable);" % (name, name), ""]
+
+
+def main():
+    decomposed = decompositions()
+    lines = [
+        "// Generated by make_unicode_tables.py from the Unicode Character Database",
+        "// %s; do not edit." % unicodedata.unidata_version,
+        '#include "bankpack/model/unicode_tables.h"',
+        "",
+        "namespace unicode_tables {",
+        "",
+        "const Decomposition DecompositionTable[] = {",
+    ]
+    lines += ["    {%s, %s, %s}," % tuple(map(hex_code, row)) for row in decomposed]
+    lines += ["};", "const std::span<const Decomposition> Decompositions(DecompositionTable);", ""]
+    lines += ["const Composition CompositionTable[] = {"]
+    lines += ["    {%s, %s, %s}," % tuple(map(hex_code, row)) for row in compositions(decomposed)]
+    lines += ["};", "const std::span<const Composition> Compositions(CompositionTable);", ""]
+    lines += ["const CombiningClassRange CombiningClassTable[] = {"]
+    lines += ["    {%s, %s, %d}," % (hex_code(first), hex_code(last), cls) for first, last, cls in combining_classes()]
+    lines += ["};", "const std::span<const CombiningClassRange> CombiningClasses(CombiningClassTable);", ""]
+    lines += range_table("CombiningMarks", ranges(is_combining_mark, True))
+    lines += range_table("Emoji", ranges(is_emoji, True))
+    lines += range_table("Wide", ranges(lambda c: is_wide(c) and not is_emoji(c), True))
+    lines += range_table("RightToLeft", ranges(is_right_to_left, True))
+    lines += ["const MarkName MarkNameTable[] = {"]
+    lines += ['    {%s, "%s"},' % (hex_code(code_point), name) for code_point, name in mark_names()]
+    lines += ["};", "const std::span<const MarkName> MarkNames(MarkNameTable);", "", "}  // namespace unicode_tables", ""]
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "unicode_tables.generated.cpp")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()
