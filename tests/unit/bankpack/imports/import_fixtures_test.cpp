@@ -118,6 +118,11 @@ const FixtureCase GiftCases[] = {
       "eas 11: Which | yes | no | maybe | h",
       "fault 11: the question is HTML nested more than 200 elements deep, more than the packer reads",
       "warning 11: markup dropped for the plain text the drill shows: <span>"}},
+    {"characters-tri.gift",
+     {},
+     {"skipped 2: the question: character 4: '\u4E2D' (U+4E2D) takes two cells of the screen, and the drill shows "
+      "one character a cell",
+      "tri 4: Caf\u00E9 or tea? | tea | coffee | water | h"}},
     {"skipped-med.gift",
      {},
      {"skipped 2: a true/false question", "skipped 4: a short-answer question", "skipped 6: a matching question",
