@@ -20,6 +20,8 @@
 #   expect_terminal_restored  after the end: modes, cursor, screen, colours
 #   pass_start_up_screens     Enter at the three start-up pauses, up to the menu
 #   pass_start_up_pauses      the same, but only up to the last pause's Enter
+#   play_fixture_bank WHERE   from the start: the first question is the fixture
+#                             bank's, Q, the end screens, exit status 0
 #   row_text ROW              column_of ROW TEXT (where TEXT starts, empty when absent)
 #   resize_window COLS ROWS   pane_flag NAME   program_pid   e2e_fail MESSAGE
 #   record_output FILE        from now on every byte the program writes, appended to FILE
@@ -293,4 +295,25 @@ pass_start_up_pauses() {
 pass_start_up_screens() {
   pass_start_up_pauses
   wait_for_text "$E2E_MENU_PROMPT"
+}
+
+# The run plays the fixture bank (WHERE names where it was to come from),
+# and ends as Q ends it.
+play_fixture_bank() {
+  pass_start_up_screens
+  send_text m
+  wait_for_text "Please enter choice 1, 2 or 3"
+  local question
+  question=$(capture_pane | sed -n 3p)
+  case $question in
+    "Fixture tri question "*) ;;
+    *) e2e_fail "\"$question\" is not from the fixture bank $1" ;;
+  esac
+  send_text q
+  local screen
+  for screen in "Your AVERAGE percentage SCORE was: 0" "BRIXO Drill: Zoredad Ada"; do
+    wait_for_text "$screen"
+    send_keys Enter
+  done
+  expect_exit_status 0
 }

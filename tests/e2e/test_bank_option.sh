@@ -6,20 +6,7 @@
 
 e2e_step "--bank names the fixture bank from a folder that holds the default one"
 start_drillrun --default-bank DRILLRUN_BANK=/nonexistent -- --bank "$FIXTURE_DATA_DIR"
-pass_start_up_screens
-send_text m
-wait_for_text "Please enter choice 1, 2 or 3"
-question=$(capture_pane | sed -n 3p)
-case $question in
-  "Fixture tri question "*) ;;
-  *) e2e_fail "\"$question\" is not from the bank --bank names" ;;
-esac
-send_text q
-for screen in "Your AVERAGE percentage SCORE was: 0" "BRIXO Drill: Zoredad Ada"; do
-  wait_for_text "$screen"
-  send_keys Enter
-done
-expect_exit_status 0
+play_fixture_bank "that --bank names"
 
 e2e_step "DRILLRUN_BANK naming a folder without a bank ends the run naming that folder alone"
 e2e_tmux kill-server

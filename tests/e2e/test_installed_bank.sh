@@ -22,20 +22,7 @@ DRILLRUN=$installed/bin/drillrun
 
 e2e_step "started from a directory without data, it shows the title and plays the installed bank"
 start_drillrun --no-data
-pass_start_up_screens
-send_text m
-wait_for_text "Please enter choice 1, 2 or 3"
-question=$(capture_pane | sed -n 3p)
-case $question in
-  "Fixture tri question "*) ;;
-  *) e2e_fail "\"$question\" is not from the installed (fixture) bank" ;;
-esac
-send_text q
-for screen in "Your AVERAGE percentage SCORE was: 0" "BRIXO Drill: Zoredad Ada"; do
-  wait_for_text "$screen"
-  send_keys Enter
-done
-expect_exit_status 0
+play_fixture_bank "installed"
 
 e2e_step "with no installed bank it names the places beside the binary, not the build tree"
 e2e_tmux kill-server
