@@ -1,11 +1,15 @@
 #include "bankpack/imports/markdown_text.h"
 
+#include <libxml/HTMLparser.h>
+
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bankpack/sources/html_tag.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -18,6 +22,38 @@ struct Piece {
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\n'; }
+
+// An entity (&amp; &Omega; &#8800; &#x2260;) as the character it stands for.
+struct Entity {
+  char32_t codePoint;
+  std::size_t length;  // its bytes, & to ;
+};
+
+std::optional<Entity> EntityAt(std::string_view text, std::size_t at) {
+  const std::size_t semicolon = text.find(';', at);
+  // The longest entity names run to 31 letters; numbers to 7 digits.
+  if (semicolon == std::string_view::npos || semicolon - at > 33) return std::nullopt;
+  const std::string body(text.substr(at + 1, semicolon - at - 1));
+  const std::size_t length = semicolon - at + 1;
+  if (body.size() >= 2 && body[0] == '#') {
+    const bool hex = body[1] == 'x' || body[1] == 'X';
+    const std::string digits = body.substr(hex ? 2 : 1);
+    const bool allDigits = !digits.empty() && digits.size() <= (hex ? 6u : 7u) &&
+                           digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") == std::string::npos;
+    if (!allDigits) return std::nullopt;
+    const unsigned long value = std::stoul(digits, nullptr, hex ? 16 : 10);
+    // As a browser reads them: nothing, a surrogate or beyond Unicode is the replacement character.
+    const bool valid = value != 0 && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+    return Entity{valid ? static_cast<char32_t>(value) : U'\uFFFD', length};
+  }
+  if (body.empty() || std::isalpha(static_cast<unsigned char>(body[0])) == 0) return std::nullopt;
+  for (char c : body) {
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0) return std::nullopt;
+  }
+  const htmlEntityDesc* known = htmlEntityLookup(reinterpret_cast<const xmlChar*>(body.c_str()));
+  if (known == nullptr) return std::nullopt;
+  return Entity{static_cast<char32_t>(known->value), length};
+}
 bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
 // Line ends as Markdown reads them, and the hashes of a heading.
@@ -37,14 +73,16 @@ std::string JoinedLines(std::string_view markdown, std::vector<std::string>& dro
     }
     line.remove_prefix(first);
     const std::size_t hashes = line.find_first_not_of('#');
-    if (hashes > 0 && hashes <= 6 && hashes < line.size() && line[hashes] == ' ') {
+    // A heading is a line of its own, whatever stands around it.
+    const bool heading = hashes > 0 && hashes <= 6 && hashes < line.size() && line[hashes] == ' ';
+    if (heading) {
       NoteDropped(dropped, "# (a heading)");
       line.remove_prefix(hashes + 1);
     }
     while (line.ends_with(' ')) line.remove_suffix(1);
-    if (!joined.empty() && joined.back() != '\n') joined += blankLine ? "\n" : " ";
+    if (!joined.empty() && joined.back() != '\n') joined += blankLine || heading ? "\n" : " ";
     joined += line;
-    if (hardBreak) joined += '\n';
+    if (hardBreak || heading) joined += '\n';
     blankLine = false;
   }
   while (!joined.empty() && joined.back() == '\n') joined.pop_back();
@@ -58,7 +96,11 @@ class MarkdownReader {
     Inline(text);
     PairEmphasis();
     for (const Piece& piece : pieces_) {
-      if (!piece.dropped) plain_.text += piece.c;
+      if (piece.dropped) continue;
+      // A run of blanks is one blank, as it reads.
+      const bool blank = !piece.literal && (piece.c == ' ' || piece.c == '\t');
+      if (blank && !plain_.text.empty() && plain_.text.back() == ' ') continue;
+      plain_.text += blank ? ' ' : piece.c;
     }
     if (const std::optional<FoundTag> found = FindHtmlTag(plain_.text)) plain_.rawTag = found->tag;
     return std::move(plain_);
@@ -75,6 +117,9 @@ class MarkdownReader {
         at = CodeSpan(text, at);
       } else if (c == '[' || (c == '!' && at + 1 < text.size() && text[at + 1] == '[')) {
         at = Link(text, at);
+      } else if (const std::optional<Entity> entity = c == '&' ? EntityAt(text, at) : std::nullopt) {
+        for (char byte : EncodeUtf8(entity->codePoint)) pieces_.push_back({byte, true});
+        at += entity->length;
       } else {
         pieces_.push_back({c});
         ++at;

@@ -92,6 +92,14 @@ TEST(MarkdownTextTest, ReadsAsItsRenderingShowsIt) {
       // Blocks: headings lose their hashes, a blank line is a line break.
       {"# Gates\n\nWhich?", "Gates\nWhich?", {"# (a heading)"}},
       {"###### six\n\n####### seven and #tag", "six\n####### seven and #tag", {"# (a heading)"}},
+      // A heading is a line of its own, with or without blank lines around it.
+      {"# Title\nBody", "Title\nBody", {"# (a heading)"}},
+      {"Intro\n## Part\nmore", "Intro\nPart\nmore", {"# (a heading)"}},
+      // Entities are their characters, as in HTML; an unknown or unclosed one, or one in code, is text.
+      {"A &amp; B &Omega; &#8800; &#x2260; &#0;", "A & B \u03A9 \u2260 \u2260 \uFFFD", {}},
+      {"&bogus; &amp and `&amp;` and \\&amp;", "&bogus; &amp and &amp; and &amp;", {"` (code)"}},
+      // Runs of blanks are one blank.
+      {"a    b\tc  \t d", "a b c d", {}},
       // Line breaks: two blanks at a line's end; a single line end is a blank.
       {"one\ntwo\r\nthree", "one two three", {}},
       {"one  \ntwo", "one\ntwo", {}},
