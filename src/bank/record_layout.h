@@ -11,7 +11,7 @@
 // The columns in the order of the header; a column's place in a row's fields.
 struct RecordColumn {
   enum Place : std::size_t {
-    Time, Student, Run, Bank, Row, Level, Question, Format,
+    Time, Student, Run, Bank, Row, Level, QuestionNumber, Format,
     Chosen, Correct, Hint, Seconds, LevelAfter, Average, Completed
   };
 };
@@ -52,7 +52,7 @@ inline constexpr std::array<RecordColumnLayout, 15> RecordColumns = {{
     {RecordColumn::Row, "row", RecordRows::Every, RecordValue::RowKind},
     {RecordColumn::Level, "level", RecordRows::Answer, RecordValue::Level},
     // in its level, counted in file order
-    {RecordColumn::Question, "question", RecordRows::Answer, RecordValue::QuestionNumber},
+    {RecordColumn::QuestionNumber, "question", RecordRows::Answer, RecordValue::QuestionNumber},
     {RecordColumn::Format, "format", RecordRows::Answer, RecordValue::Format},
     // the answer taken, by its place among the source's answers
     {RecordColumn::Chosen, "chosen", RecordRows::Answer, RecordValue::ChosenAnswer},

@@ -70,7 +70,7 @@ void RecordAnswer(int level, int number, int storedAnswer, bool correct, int lev
   RowFields fields(RecordColumns.size());
   fields[RecordColumn::Row] = AnswerRowKind;
   fields[RecordColumn::Level] = std::to_string(level);
-  fields[RecordColumn::Question] = std::to_string(number);
+  fields[RecordColumn::QuestionNumber] = std::to_string(number);
   fields[RecordColumn::Format] = ResultsRecord.format;
   fields[RecordColumn::Chosen] = ChosenName(storedAnswer);
   fields[RecordColumn::Correct] = YesNo(correct);

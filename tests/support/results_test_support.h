@@ -37,7 +37,7 @@ inline Fields AnswerFields(const Answer& a) {
   fields[RecordColumn::Bank] = a.bank;
   fields[RecordColumn::Row] = AnswerRowKind;
   fields[RecordColumn::Level] = std::to_string(a.level);
-  fields[RecordColumn::Question] = std::to_string(a.question);
+  fields[RecordColumn::QuestionNumber] = std::to_string(a.question);
   fields[RecordColumn::Format] = "choice";
   fields[RecordColumn::Chosen] = a.chosen;
   fields[RecordColumn::Correct] = a.chosen == "right" ? "yes" : "no";

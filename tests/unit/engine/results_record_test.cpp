@@ -77,17 +77,17 @@ TEST_F(ResultsRecordTest, EachAnswerAndTheRunsEndGiveOneRowEach) {
   }
   EXPECT_EQ(rows[0][RecordColumn::Time], "2027-01-01T00:00:06+00:00");
   const std::vector<std::string> first(rows[0].begin() + RecordColumn::Row, rows[0].end());
-  EXPECT_EQ(first, (std::vector<std::string>{"answer", "1", rows[0][RecordColumn::Question], "choice", "right", "yes",
+  EXPECT_EQ(first, (std::vector<std::string>{"answer", "1", rows[0][RecordColumn::QuestionNumber], "choice", "right", "yes",
                                              "yes", "6.2", "2", "", ""}));
   const std::vector<std::string> second(rows[1].begin() + RecordColumn::Row, rows[1].end());
-  EXPECT_EQ(second, (std::vector<std::string>{"answer", "2", rows[1][RecordColumn::Question], "bomber", "wrong1", "no",
+  EXPECT_EQ(second, (std::vector<std::string>{"answer", "2", rows[1][RecordColumn::QuestionNumber], "bomber", "wrong1", "no",
                                               "no", "18.0", "1", "", ""}));
   EXPECT_EQ(rows[2][RecordColumn::Chosen], "none");
   EXPECT_EQ(rows[2][RecordColumn::Correct], "no");
   EXPECT_EQ(rows[2][RecordColumn::Seconds], "0.9");  // 950 ms, to a tenth
   const std::vector<std::string> end(rows[3].begin() + RecordColumn::Row, rows[3].end());
   EXPECT_EQ(end, (std::vector<std::string>{"end", "", "", "", "", "", "", "", "1", "33.3", "no"}));
-  EXPECT_GE(std::stoi(rows[0][RecordColumn::Question]), 1);
+  EXPECT_GE(std::stoi(rows[0][RecordColumn::QuestionNumber]), 1);
 }
 
 TEST_F(ResultsRecordTest, WithoutARecordFileNothingIsWrittenAndNothingIsLost) {

@@ -194,7 +194,7 @@ std::optional<std::string> Keep(RecordColumn::Place column, std::uint64_t value,
     case RecordColumn::Level:
       row.level = number;
       break;
-    case RecordColumn::Question:
+    case RecordColumn::QuestionNumber:
       row.question = number;
       break;
     case RecordColumn::Chosen:

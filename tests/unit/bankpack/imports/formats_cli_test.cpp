@@ -156,7 +156,9 @@ TEST(FormatsCommand, AMissingBlankLineASecondGapAndAnUnnamedLevelAreFaults) {
     const std::string gift = scratch.Write(std::string(c.name) + ".gift", levels + c.more);
     const CommandResult result = RunBankpack("check '" + gift + "'", scratch);
     EXPECT_EQ(result.exitCode, c.fault.empty() ? ExitDone : ExitFaults) << result.err;
-    if (!c.fault.empty()) EXPECT_NE(result.err.find(gift + c.fault), std::string::npos) << result.err;
+    if (!c.fault.empty()) {
+      EXPECT_NE(result.err.find(gift + c.fault), std::string::npos) << result.err;
+    }
   }
 }
 
@@ -211,7 +213,7 @@ TEST(FormatsCommand, ACourseFileTakesWhatFitsNamesTheRestAndPacks) {
   const CommandResult packed = RunBankpack("pack --report --out " + (scratch / "bank").string() + sources + " '" + gift + "'", scratch);
   ASSERT_EQ(packed.exitCode, ExitDone) << packed.err;
   EXPECT_NE(packed.out.find("packed 1 + 1 + 3 + 1 questions"), std::string::npos) << packed.out;
-  for (const std::string& said : {
+  for (const char* said : {
            ":3: warning: 2 questions have no hint, so each shows \"No hint was written for this question.\" (lines 3 "
            "and 5); give each general feedback (####)",
            ":7: skipped: the question has 1 wrong answer; the drill needs two",

@@ -310,7 +310,7 @@ TEST_F(InterruptedChange, AnExportKilledAnywhereLeavesTheOldFileOrTheNewOne) {
   const fs::path file = folder() / "bank.csv";
   const std::string old = "the teacher's own key\n";
   const Scenario exportOnce{"export", {"export", "csv", (scratch / "new-bank").string(), "--out", file.string()},
-                            [=] {
+                            [=, this] {
                               fs::remove_all(folder());
                               fs::create_directories(folder());
                               scratch.Write("folder/bank.csv", old);
